@@ -25,7 +25,7 @@ public:
     void operator()(const std::string& name, std::int64_t& field);
 
     template <class Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     void operator()(const std::string& name, Enum& field) {
         int number = static_cast<int>(field);
         (*this)(name, number);

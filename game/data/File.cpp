@@ -22,7 +22,7 @@ std::optional<std::vector<std::string>> parseWords(const std::string& text) {
 }
 
 auto loadResource(const std::string& name, auto parse) {
-    const auto text = engine::FileUtils::getInstance()->readResource(name);
+    const auto text = engine::FileUtils::getInstance()->read(name);
     if (!text) throw std::runtime_error("the resource " + name + " is missing");
     auto content = parse(*text);
     if (!content) throw std::runtime_error("the resource " + name + " is malformed");

@@ -50,7 +50,7 @@ public:
     bool into(std::string& field) const { return assign(asString(), field); }
 
     template <class Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     bool into(Enum& field) const {
         const auto number = asInt();
         if (number) field = Enum{*number};

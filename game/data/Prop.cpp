@@ -15,7 +15,8 @@ Look lookOf(Prop::Type type) {
         case Prop::Type::Hammer:
             return {"prop_hammer.png", "prop_hammer_highlight.png", "Break and remove any block you choose"};
         case Prop::Type::MagicWand:
-            return {"prop_magic_wand.png", "prop_magic_wand_highlight.png", "Remove all those blocks in the same color"};
+            return {"prop_magic_wand.png", "prop_magic_wand_highlight.png",
+                    "Remove all those blocks in the same color"};
         case Prop::Type::Refresh:
             return {"prop_refresh.png", "prop_refresh_highlight.png", "Refresh all the words given by AI"};
         case Prop::Type::Tip:
