@@ -1,0 +1,142 @@
+#include "gameserver/Database.h"
+
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
+
+namespace services {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+// A write-ahead log keeps every commit through a kill without waiting for the disk.
+constexpr const char* kSchema = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    PRAGMA foreign_keys = ON;
+    CREATE TABLE IF NOT EXISTS accounts (
+        id INTEGER PRIMARY KEY,
+        credential TEXT NOT NULL UNIQUE,
+        code TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        is_guest INTEGER, game_level INTEGER, survival_level INTEGER, best_score INTEGER,
+        coins INTEGER, gems INTEGER, cents INTEGER, hammers INTEGER, magic_wands INTEGER, refreshes INTEGER,
+        check_ins INTEGER, checked_in_at INTEGER,
+        challenge_opened_at INTEGER, lucky_cents INTEGER, void_before INTEGER);
+    CREATE TABLE IF NOT EXISTS invitations (
+        invitee INTEGER PRIMARY KEY REFERENCES accounts,
+        inviter INTEGER NOT NULL REFERENCES accounts,
+        time INTEGER NOT NULL, invitee_cents INTEGER NOT NULL, inviter_cents INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS launches (id INTEGER PRIMARY KEY CHECK (id = 1), earlier INTEGER NOT NULL);
+    INSERT INTO launches VALUES (1, 0) ON CONFLICT DO UPDATE SET earlier = earlier + 1;
+)";
+
+/// The one list of an account's changing columns, for loading and saving alike.
+void forEachColumn(auto& account, auto visit) {
+    visit("is_guest", account.isGuest);
+    visit("game_level", account.gameLevel);
+    visit("survival_level", account.survivalLevel);
+    visit("best_score", account.bestScore);
+    visit("coins", account.coins);
+    visit("gems", account.gems);
+    visit("cents", account.cents);
+    visit("hammers", account.props[0]);
+    visit("magic_wands", account.props[1]);
+    visit("refreshes", account.props[2]);
+    visit("check_ins", account.checkIns);
+    visit("checked_in_at", account.checkedInAt);
+    visit("challenge_opened_at", account.challengeOpenedAt);
+    visit("lucky_cents", account.luckyCents);
+    visit("void_before", account.voidBefore);
+}
+
+SQLite::Statement prepare(SQLite::Database& sql, const std::string& text, const auto&... values) {
+    SQLite::Statement statement(sql, text);
+    SQLite::bind(statement, values...);
+    return statement;
+}
+
+std::optional<Account> readAccount(SQLite::Statement query) {
+    if (!query.executeStep()) return std::nullopt;
+    Account account{.id = query.getColumn("id").getInt(), .code = query.getColumn("code").getString()};
+    forEachColumn(account, [&]<class T>(const char* name, T& field) {
+        field = static_cast<T>(query.getColumn(name).getInt64());
+    });
+    return account;
+}
+
+std::vector<Invitation> readInvitations(SQLite::Statement query) {
+    std::vector<Invitation> invitations;
+    while (query.executeStep()) invitations.push_back(query.getColumns<Invitation, 5>());
+    return invitations;
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& path) try
+    : sql_(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
+    sql_.exec(kSchema);
+    earlierLaunches_ = sql_.execAndGet("SELECT earlier FROM launches").getInt();
+} catch (const SQLite::Exception& error) {
+    throw std::runtime_error("cannot use " + path.string() + ": " + error.what());
+}
+
+std::optional<Account> Database::accountById(int id) {
+    return readAccount(prepare(sql_, "SELECT * FROM accounts WHERE id = ?", id));
+}
+
+std::optional<Account> Database::accountByCode(const std::string& code) {
+    return readAccount(prepare(sql_, "SELECT * FROM accounts WHERE code = ?", code));
+}
+
+std::optional<Account> Database::accountByCredential(const std::string& credential) {
+    return readAccount(prepare(sql_, "SELECT * FROM accounts WHERE credential = ?", credential));
+}
+
+Account Database::addAccount(const std::string& credential, const std::string& code) {
+    prepare(sql_, "INSERT INTO accounts (credential, code) VALUES (?, ?)", credential, code).exec();
+    const Account account{.id = static_cast<int>(sql_.getLastInsertRowid()), .code = code};
+    save(account);
+    return account;
+}
+
+void Database::setCredential(int id, const std::string& credential) {
+    prepare(sql_, "UPDATE accounts SET credential = ? WHERE id = ?", credential, id).exec();
+}
+
+void Database::save(const Account& account) {
+    std::string assignments;
+    forEachColumn(account, [&](const std::string& name, int64_t) {
+        assignments += (assignments.empty() ? "" : ", ") + name + " = ?";
+    });
+    SQLite::Statement update(sql_, "UPDATE accounts SET " + assignments + " WHERE id = ?");
+    int parameter = 0;
+    forEachColumn(account, [&](const char*, int64_t value) { update.bind(++parameter, value); });
+    update.bind(++parameter, account.id);
+    update.exec();
+}
+
+void Database::addInvitation(const Invitation& invitation) {
+    const auto& [invitee, inviter, time, inviteeCents, inviterCents] = invitation;
+    prepare(sql_, "INSERT INTO invitations VALUES (?, ?, ?, ?, ?)", invitee, inviter, time, inviteeCents, inviterCents)
+        .exec();
+}
+
+std::optional<Invitation> Database::invitationOf(int invitee) {
+    const auto found = readInvitations(prepare(sql_, "SELECT * FROM invitations WHERE invitee = ?", invitee));
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
+std::vector<Invitation> Database::invitationsBy(int inviter, std::time_t since) {
+    constexpr const char* kQuery = "SELECT * FROM invitations WHERE inviter = ? AND time >= ? ORDER BY time, invitee";
+    return readInvitations(prepare(sql_, kQuery, inviter, since));
+}
+
+int64_t Database::centsIssuedSince(std::time_t since) {
+    constexpr const char* kQuery = R"(
+        SELECT (SELECT total(lucky_cents) FROM accounts WHERE challenge_opened_at >= ?1)
+             + (SELECT total(invitee_cents + inviter_cents) FROM invitations WHERE time >= ?1))";
+    SQLite::Statement query = prepare(sql_, kQuery, since);
+    query.executeStep();
+    return query.getColumn(0).getInt64();
+}
+
+}  // namespace services

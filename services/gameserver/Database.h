@@ -1,0 +1,63 @@
+#pragma once
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "gameserver/Account.h"
+
+namespace services {
+
+/// One player entered another's code.
+struct Invitation {
+    int invitee;
+    int inviter;
+    std::time_t time;
+    int inviteeCents;
+    int inviterCents;
+};
+
+/// Everything that the game server remembers. Call the other operations from inside transact().
+class Database {
+public:
+    /// Creates the file when it is missing. Throws when it cannot be written.
+    explicit Database(const std::filesystem::path& path);
+
+    /// Runs `work` alone and stores its changes, or none of them when it throws.
+    auto transact(auto work) {
+        const std::scoped_lock lock(mutex_);
+        SQLite::Transaction transaction(sql_);
+        auto result = work();
+        transaction.commit();
+        return result;
+    }
+
+    /// How many times a server has used this file before.
+    int earlierLaunches() const { return earlierLaunches_; }
+
+    std::optional<Account> accountById(int id);
+    std::optional<Account> accountByCode(const std::string& code);
+    /// A credential is what an account signs in with; each has one.
+    std::optional<Account> accountByCredential(const std::string& credential);
+    Account addAccount(const std::string& credential, const std::string& code);
+    void setCredential(int id, const std::string& credential);
+    void save(const Account& account);
+
+    void addInvitation(const Invitation& invitation);
+    std::optional<Invitation> invitationOf(int invitee);
+    /// The oldest first.
+    std::vector<Invitation> invitationsBy(int inviter, std::time_t since);
+    /// The lucky money and invitation rewards of all players.
+    int64_t centsIssuedSince(std::time_t since);
+
+private:
+    std::mutex mutex_;
+    SQLite::Database sql_;
+    int earlierLaunches_;
+};
+
+}  // namespace services

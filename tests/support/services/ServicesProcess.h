@@ -1,0 +1,53 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+namespace support {
+
+/// The real quorlix-services, running as a child. It dies with this object, and with the thread that started it.
+class ServicesProcess {
+public:
+    struct Options {
+        /// When empty: a temporary one, removed with this object.
+        std::filesystem::path dataDirectory;
+        /// 0 takes any free one.
+        int port = 0;
+    };
+
+    ServicesProcess() : ServicesProcess(Options{}) {}
+    /// Returns once the service is ready. When it gives up instead, throws with its exit status and its message.
+    explicit ServicesProcess(Options options);
+    ~ServicesProcess();
+
+    ServicesProcess(const ServicesProcess&) = delete;
+    ServicesProcess& operator=(const ServicesProcess&) = delete;
+
+    /// "https://127.0.0.1:PORT", for both the game server and the word scorer.
+    const std::string& origin() const { return origin_; }
+    int port() const { return options_.port; }
+    const std::filesystem::path& dataDirectory() const { return options_.dataDirectory; }
+    std::filesystem::path certificate() const { return dataDirectory() / "cert.pem"; }
+    pid_t pid() const { return pid_; }
+
+    /// Sends SIGTERM and waits for the end.
+    void stop();
+    /// Sends SIGKILL and waits for the end.
+    void kill();
+    /// Starts it again after stop() or kill(), on the same directory and port.
+    void start();
+
+private:
+    int end(int signal);
+    void cleanUp();
+
+    Options options_;
+    bool ownsDirectory_;
+    std::string origin_;
+    pid_t pid_ = 0;
+    int output_ = -1;
+};
+
+}  // namespace support
