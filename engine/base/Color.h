@@ -18,6 +18,8 @@ struct Color {
         constexpr auto product = [](int p, int q) { return static_cast<std::uint8_t>((p * q + 127) / 255); };
         return {product(x.r, y.r), product(x.g, y.g), product(x.b, y.b), product(x.a, y.a)};
     }
+
+    constexpr Color faded(std::uint8_t opacity) const { return *this * Color{255, 255, 255, opacity}; }
 };
 
 inline constexpr Color kWhite{255, 255, 255, 255};

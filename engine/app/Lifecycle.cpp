@@ -1,0 +1,32 @@
+#include "engine/app/Lifecycle.h"
+
+#include "engine/app/Director.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Settings.h"
+#include "engine/net/HttpClient.h"
+
+namespace engine::lifecycle {
+
+bool launch(Application& application) {
+    application.initGLContextAttrs();
+    return application.applicationDidFinishLaunching();
+}
+
+void enterBackground(Application& application) {
+    Director::getInstance()->touchCancelled();
+    application.applicationDidEnterBackground();
+    Settings::getInstance()->flush();
+}
+
+void enterForeground(Application& application) {
+    application.applicationWillEnterForeground();
+}
+
+void shutDown() {
+    Director::getInstance()->dropAllScenes();
+    Settings::getInstance()->flush();
+    HttpClient::getInstance()->shutdown();
+    Audio::getInstance()->shutdown();
+}
+
+}  // namespace engine::lifecycle

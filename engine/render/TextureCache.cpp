@@ -1,0 +1,32 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/base/Immortal.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+
+namespace engine {
+namespace {
+
+TexturePtr loadFile(const std::string& file) {
+    if (auto image = Image::load(FileUtils::getInstance()->fullPath(file))) {
+        return std::make_shared<Texture>(std::move(*image), file);
+    }
+    logError("Cannot load the picture " + file);
+    return nullptr;
+}
+
+}  // namespace
+
+TextureCache* TextureCache::getInstance() {
+    static Immortal<TextureCache> instance;
+    return instance.get();
+}
+
+TexturePtr TextureCache::load(std::string_view file) {
+    if (file.empty()) return nullptr;
+    auto found = textures_.find(file);
+    if (found == textures_.end()) found = textures_.emplace(file, loadFile(std::string(file))).first;
+    return found->second;
+}
+
+}  // namespace engine
