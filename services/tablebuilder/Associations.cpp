@@ -102,7 +102,7 @@ SparseMatrix dictionaryAssociations(const WordNet& wordNet, const Vocabulary& vo
     const std::vector<float> rarity = rarities(words, vocabulary.size());
     for (SparseRow& row : rows) {
         for (Entry& entry : row) entry.value = std::sqrt(entry.value) * rarity[entry.column];
-        normalise(row);
+        row = normalised(std::move(row));
     }
     return rows;
 }
@@ -122,7 +122,7 @@ SparseMatrix speechAssociations(const LanguageModel& model, const Vocabulary& vo
             entry.value = static_cast<float>(information * std::pow(entry.value, kPairMassExponent));
         }
         std::erase_if(rows[word], [](const Entry& entry) { return entry.value <= 0; });
-        normalise(rows[word]);
+        rows[word] = normalised(std::move(rows[word]));
     }
     return rows;
 }

@@ -24,18 +24,18 @@ SparseRow RowSum::take() {
     return row;
 }
 
-void normalise(SparseRow& row) {
+SparseRow normalised(SparseRow row) {
     double squares = 0;
     for (const Entry& entry : row) squares += double{entry.value} * entry.value;
-    if (squares == 0) return;
     const auto length = static_cast<float>(std::sqrt(squares));
     for (Entry& entry : row) entry.value /= length;
+    return row;
 }
 
-void keepLargest(SparseRow& row, size_t count) {
-    if (row.size() <= count) return;
+SparseRow largest(SparseRow row, size_t count) {
+    if (row.size() <= count) return row;
     std::ranges::nth_element(row, row.begin() + count, std::greater{}, &Entry::value);
-    row.resize(count);
+    return {row.begin(), row.begin() + count};
 }
 
 SparseMatrix symmetrised(SparseMatrix matrix) {

@@ -29,9 +29,10 @@ private:
     std::vector<int> usedColumns_;
 };
 
-/// Scales the row to length 1.
-void normalise(SparseRow& row);
-void keepLargest(SparseRow& row, size_t count);
+/// Scaled to length 1.
+SparseRow normalised(SparseRow row);
+/// The `count` largest entries.
+SparseRow largest(SparseRow row, size_t count);
 
 /// A square matrix plus its transpose, without the diagonal.
 SparseMatrix symmetrised(SparseMatrix matrix);
