@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -25,5 +27,8 @@ struct Color {
 inline constexpr Color kWhite{255, 255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0, 255};
 inline constexpr Color kClear{0, 0, 0, 0};
+
+/// Reads "#rrggbb"; nothing for any other text.
+std::optional<Color> parseColor(std::string_view text);
 
 }  // namespace engine
