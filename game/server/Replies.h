@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "data/Json.h"
+#include "engine/net/Http.h"
+#include "server/Server.h"
+
+// What the endpoints share. Not for use outside this folder.
+
+bool isSuccess(const engine::HttpResponse& response);
+
+Server::Query pageQuery(int pageNum, int pageSize);
+
+/// Passes a successful reply to `apply`, and then tells `done` the outcome.
+Server::ReplyHandler applying(std::function<void(JsonReader reply)> apply, Server::Done done);
+
+/// Tells `done` the outcome, and leaves the reply unread.
+Server::ReplyHandler outcomeOnly(Server::Done done = {});
+
+/// Sets the player's count of the prop that `entry` names under "propId" to its member `countKey`.
+void readPropCount(JsonReader entry, const char* countKey);

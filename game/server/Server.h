@@ -1,0 +1,106 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/Level.h"
+#include "data/Prop.h"
+#include "data/User.h"
+#include "data/Wheel.h"
+
+/// The client of the game server and of the word-matching service. Engine thread only.
+///
+/// Every call returns at once. Its reply is written into Config, Player and User, and then its callback runs, exactly
+/// once, even when the screen that asked has gone. Nothing is retried or cancelled. A Done may be empty.
+class Server {
+public:
+    using Done = std::function<void(bool ok)>;
+    using GemsDone = std::function<void(bool ok, int gems)>;
+    /// A name, and the dollars that this player brought.
+    using Invitee = std::pair<std::string, float>;
+
+    static Server* getServer();
+
+    /// Sets the HTTP client's time-outs.
+    Server();
+
+    // Start-up.
+    void forceUpdate(std::function<void(bool ok, bool mustUpdate)> done);
+    void config(Done done);
+    void propConfig(Done done);
+    void fetchWords(bool beginner, Done done);
+    void missionConfig(int pageNum, int pageSize, Done done);
+    void login(User::LoginFrom loginType, const std::string& token, Done done);
+
+    // Play.
+
+    /// `match` is the board word that scores best, or empty when none scores enough. `error` is a text for the player
+    /// when the service refused the word.
+    void matchWords(const std::string& word, const std::vector<std::string>& words,
+                    std::function<void(bool ok, const std::string& match, const std::string& error)> done);
+    void fetchPrompts(const std::string& word,
+                      std::function<void(bool ok, const std::vector<std::string>& prompts)> done);
+    void buyProp(Prop::Type prop, int count, Done done);
+    /// The local count drops only once the server has accepted the use.
+    void useProp(Prop::Type prop, Done done);
+    void tileReward(const std::vector<Level::Reward>& rewards, Done done);
+    void tileReward(Level::Reward reward, Done done);
+    void gemGiftReward(GemsDone done);
+    /// Reports a survival score.
+    void game(int score, Done done);
+    /// Reports the end of a level. `done` may be empty.
+    void mission(int score, bool isPass, std::function<void(bool ok, int coins, float dollars)> done);
+
+    // Daily rewards.
+
+    /// A failed request counts as pending.
+    void checkinStatus(std::function<void(bool pending)> done);
+    /// Collects the day's coins.
+    void checkin(bool afterAdvertisement, Done done);
+    /// Collects the day's gems.
+    void checkin(GemsDone done);
+    void luckyWheelConfig(Done done);
+    void luckyWheel(std::function<void(bool won, Wheel prize)> done);
+
+    // The daily cash challenge.
+    void dailyChallengeIsOpen(Done done);
+    void dailyChallengeOpen(Done done);
+    void inviterCode(const std::string& code, Done done);
+    void inviteeList(int pageNum, int pageSize,
+                     std::function<void(bool ok, const std::vector<Invitee>& invitees)> done);
+
+    // Reports. Events go through AppEvent.
+    void appEvent(const std::string& eventCode, const std::string& content, Done done);
+    void adEvent(const std::string& unitId, bool flag, Done done);
+    void appKeepalive();
+    void pushNotification(const std::string& token);
+
+    // The picture cache.
+
+    /// Where the picture of an address is kept, whether or not it has been fetched. It creates the cache folder.
+    std::string getLoaclStoreImagePath(const std::string& url);
+    /// Calls back before it returns when the picture is cached, or the address is neither http nor https.
+    void downloadImage(const std::string& url, std::function<void(bool ok, const std::string& path)> done);
+
+    // The transport. `ok` tells of a status from 200 to 399 with a body that is JSON or empty. A failed request still
+    // hands over its document, when it has one.
+
+    using Query = std::map<std::string, std::string>;
+    using ReplyHandler = std::function<void(bool ok, const nlohmann::json& reply)>;
+
+    void get(const std::string& path, const Query& query, ReplyHandler handler);
+    /// These complete `body` in place with the common parameters.
+    void post(const std::string& path, nlohmann::json& body, ReplyHandler handler);
+    void put(const std::string& path, nlohmann::json& body, ReplyHandler handler);
+    /// Posts to the word-matching service, and completes `body` with the user id alone.
+    void postML(const std::string& path, nlohmann::json& body, ReplyHandler handler);
+    nlohmann::json getCommonParametersJSON() const;
+
+private:
+    void post(const std::string& path, nlohmann::json&& body, ReplyHandler handler);
+};

@@ -1,0 +1,88 @@
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "data/Config.h"
+#include "data/Numbers.h"
+#include "data/Player.h"
+#include "server/Replies.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int kDaysPerWeek = 7;
+
+void addCheckins(JsonReader table, std::vector<Checkin>& checkins) {
+    for (JsonReader entry : table.entries()) {
+        const auto day = entry["day"].asInt();
+        const auto coins = entry["coin"].asInt();
+        if (day && coins) checkins.emplace_back(saturatedSum(*day, -1), *coins);
+    }
+    std::ranges::sort(checkins, {}, &Checkin::getDayIndex);
+}
+
+bool readPrize(JsonReader entry, Wheel& prize) {
+    return entry.read("type", prize.type) && entry.read("value", prize.value);
+}
+
+void applyWheelConfig(JsonReader reply) {
+    Config* config = Config::getConfig();
+    reply.read("price", config->wheelPrice);
+    for (JsonReader entry : reply["prizes"].elements()) {
+        if (Wheel prize; readPrize(entry, prize)) config->wheelPrizes.push_back(prize);
+    }
+}
+
+void readGemTotal(JsonReader reply, const char* key) {
+    if (reply.read(key, Player::getPlayer()->gems)) Player::getPlayer()->synchronize();
+}
+
+}  // namespace
+
+// The status and the coins of a check-in are read from a failed request's document too.
+
+void Server::checkinStatus(std::function<void(bool)> done) {
+    post("/checkIn/status", json(), [done = std::move(done)](bool, JsonReader reply) {
+        Config* config = Config::getConfig();
+        const auto checkedIn = reply["checkIn"].asBool();
+        if (checkedIn) config->checkedIn = *checkedIn;
+        if (const auto days = reply["days"].asInt()) config->checkinDays = *days % kDaysPerWeek;
+        addCheckins(reply["checkConfig"], config->checkins);
+        done(!checkedIn.value_or(false));
+    });
+}
+
+void Server::checkin(bool afterAdvertisement, Done done) {
+    post("/checkIn", {{"type", afterAdvertisement ? 1 : 0}}, [done = std::move(done)](bool ok, JsonReader reply) {
+        reply.read("days", Config::getConfig()->checkinDays);
+        if (const int coins = reply["coin"].asInt().value_or(0); coins > 0) {
+            Player* player = Player::getPlayer();
+            player->currency = saturatedSum(player->currency, coins);
+            player->synchronize();
+        }
+        if (done) done(ok);
+    });
+}
+
+void Server::checkin(GemsDone done) {
+    post("/checkIn", {{"type", 0}}, [done = std::move(done)](bool ok, JsonReader reply) {
+        if (!ok) return done(false, 0);
+        readGemTotal(reply, "totalGem");
+        done(true, reply["gem"].asInt().value_or(0));
+    });
+}
+
+void Server::luckyWheelConfig(Done done) {
+    get("/luckyWheel/config", {}, applying(applyWheelConfig, std::move(done)));
+}
+
+void Server::luckyWheel(std::function<void(bool, Wheel)> done) {
+    post("/luckyWheel", json(), [done = std::move(done)](bool ok, JsonReader reply) {
+        if (!ok) return done(false, {});
+        readGemTotal(reply, "gem");
+        Wheel prize;
+        const bool won = readPrize(reply, prize) && reply.read("totalNum", prize.totalNum);
+        done(won, won ? prize : Wheel{});
+    });
+}

@@ -1,0 +1,188 @@
+#include "server/ScriptedServer.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <list>
+#include <set>
+
+#include "engine/base/Scheduler.h"
+#include "engine/net/HttpClient.h"
+#include "server/BuildSettings.h"
+#include "server/LoopbackCertificate.h"
+
+namespace support {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kLoopback = "127.0.0.1";
+/// Each held request occupies one.
+constexpr int kThreads = 16;
+constexpr auto kPatience = 60s;
+
+bool fits(const std::string& route, const Request& request) {
+    const std::string line = request.method + " " + request.path;
+    return route.ends_with('*') ? line.starts_with(route.substr(0, route.size() - 1)) : line == route;
+}
+
+Request describe(const httplib::Request& request) {
+    return {.method = request.method,
+            .path = request.path,
+            .target = request.target,
+            .query = {request.params.begin(), request.params.end()},
+            .headers = {request.headers.begin(), request.headers.end()},
+            .body = request.body};
+}
+
+}  // namespace
+
+nlohmann::json Request::json() const {
+    return nlohmann::json::parse(body);
+}
+
+std::string Request::ownBody() const {
+    nlohmann::json document = json();
+    document.erase("commonParm");
+    return document.dump();
+}
+
+struct ScriptedServer::State {
+    Reply answer(const Request& request) {
+        std::unique_lock lock(mutex);
+        received.push_back(request);
+        const auto entry = unanswered.insert(unanswered.end(), request);
+        released.wait(lock, [&] { return !isHeld(request); });
+        unanswered.erase(entry);
+
+        const auto script =
+            std::find_if(scripts.rbegin(), scripts.rend(), [&](const auto& each) { return fits(each.first, request); });
+        return script == scripts.rend() ? Reply{.status = 404} : script->second(request);
+    }
+
+    bool isHeld(const Request& request) const {
+        return std::ranges::any_of(heldRoutes, [&](const std::string& route) { return fits(route, request); });
+    }
+
+    std::size_t heldCount() {
+        const std::scoped_lock lock(mutex);
+        return std::ranges::count_if(unanswered, [&](const Request& request) { return isHeld(request); });
+    }
+
+    LoopbackCertificate certificate;
+    httplib::SSLServer server{certificate.certificate(), certificate.key()};
+    int port = 0;
+    std::thread listener;
+
+    std::mutex mutex;
+    std::condition_variable released;
+    std::vector<std::pair<std::string, Handler>> scripts;
+    std::set<std::string> heldRoutes;
+    std::vector<Request> received;
+    std::list<Request> unanswered;
+};
+
+ScriptedServer::ScriptedServer() : state_(std::make_unique<State>()) {
+    httplib::Server& server = state_->server;
+    const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+        const Reply reply = state_->answer(describe(request));
+        response.status = reply.status;
+        response.set_content(reply.body, "application/json");
+    };
+    server.Get(".*", serve).Post(".*", serve).Put(".*", serve);
+    server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    // An idle connection would occupy a thread, and delay the end of the test.
+    server.set_keep_alive_max_count(1).set_keep_alive_timeout(kPatience.count());
+    server.set_read_timeout(kPatience).set_tcp_nodelay(true);
+
+    socket_t listening = INVALID_SOCKET;
+    server.set_socket_options([&listening](socket_t socket) { listening = socket; });
+    state_->port = server.bind_to_any_port(kLoopback);
+    if (state_->port < 0) throw std::runtime_error("the scripted server cannot listen");
+    // The library's own backlog is shorter than a burst of events.
+    listen(listening, SOMAXCONN);
+
+    state_->listener = std::thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+}
+
+ScriptedServer::~ScriptedServer() {
+    {
+        const std::scoped_lock lock(state_->mutex);
+        state_->heldRoutes.clear();
+        // What the handlers refer to may be gone already.
+        state_->scripts.clear();
+    }
+    state_->released.notify_all();
+    state_->server.stop();
+    state_->listener.join();
+}
+
+void ScriptedServer::connectGame() const {
+    BuildSettings::get().apiBaseUrl = origin();
+    BuildSettings::get().matchBaseUrl = origin();
+    engine::HttpClient::getInstance()->setCaFile(state_->certificate.file());
+}
+
+std::string ScriptedServer::origin() const {
+    return std::string("https://") + kLoopback + ":" + std::to_string(state_->port);
+}
+
+void ScriptedServer::reply(const std::string& route, std::string body, int status) {
+    handle(route, [reply = Reply{std::move(body), status}](const Request&) { return reply; });
+}
+
+void ScriptedServer::handle(const std::string& route, Handler handler) {
+    const std::scoped_lock lock(state_->mutex);
+    state_->scripts.emplace_back(route, std::move(handler));
+}
+
+void ScriptedServer::hold(const std::string& route) {
+    const std::scoped_lock lock(state_->mutex);
+    state_->heldRoutes.insert(route);
+}
+
+void ScriptedServer::release(const std::string& route) {
+    const std::scoped_lock lock(state_->mutex);
+    state_->heldRoutes.erase(route);
+    state_->released.notify_all();
+}
+
+std::vector<Request> ScriptedServer::requests(const std::string& route) const {
+    const std::scoped_lock lock(state_->mutex);
+    std::vector<Request> fitting = state_->received;
+    std::erase_if(fitting, [&](const Request& request) { return !fits(route, request); });
+    return fitting;
+}
+
+Request ScriptedServer::lastRequest(const std::string& route) const {
+    const std::vector<Request> fitting = requests(route);
+    if (fitting.empty()) throw std::runtime_error("there has been no request " + route);
+    return fitting.back();
+}
+
+void ScriptedServer::forgetRequests() {
+    const std::scoped_lock lock(state_->mutex);
+    state_->received.clear();
+}
+
+void ScriptedServer::awaitReplies() const {
+    // In short waits, because a request that is yet to be held wakes no one.
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!engine::HttpClient::getInstance()->waitForReplies(state_->heldCount(), 2ms)) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("a request was never answered");
+    }
+}
+
+void ScriptedServer::deliverReplies() const {
+    for (bool due = true; due;) {
+        awaitReplies();
+        const std::size_t receivedBefore = requests().size();
+        engine::Scheduler::getInstance()->runTasks();
+        awaitReplies();
+        due = requests().size() != receivedBefore;
+    }
+}
+
+}  // namespace support

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace support {
+
+struct Request {
+    std::string method;
+    std::string path;
+    /// The path and the query as they were on the wire.
+    std::string target;
+    std::map<std::string, std::string> query;
+    std::map<std::string, std::string> headers;
+    std::string body;
+
+    nlohmann::json json() const;
+    /// The body's text without the common parameters, such as {"propId":1}.
+    std::string ownBody() const;
+};
+
+struct Reply {
+    std::string body;
+    int status = 200;
+};
+
+/// A real HTTPS server on loopback that answers as a test tells it to, and 404 otherwise.
+///
+/// A route is a method and a path, such as "POST /login". A "*" at its end stands for any rest of the path, and "*"
+/// alone for every request. Of several scripts that fit a request, the latest holds.
+class ScriptedServer {
+public:
+    /// Runs on a thread of the server's, one at a time.
+    using Handler = std::function<Reply(const Request&)>;
+
+    ScriptedServer();
+    ~ScriptedServer();
+
+    /// Makes it the game's server and its word-matching service, and has the engine trust its certificate.
+    void connectGame() const;
+    /// https://127.0.0.1:PORT
+    std::string origin() const;
+
+    void reply(const std::string& route, std::string body, int status = 200);
+    void handle(const std::string& route, Handler handler);
+
+    /// Requests of the route get no answer until it is released; they are then answered by the script of that moment.
+    void hold(const std::string& route);
+    void release(const std::string& route);
+
+    /// The requests received so far, held ones too, in the order of their arrival.
+    std::vector<Request> requests(const std::string& route = "*") const;
+    /// Throws when there has been none.
+    Request lastRequest(const std::string& route = "*") const;
+    void forgetRequests();
+
+    /// Waits until each request of the game has been answered or is being held. The next frame delivers the replies.
+    void awaitReplies() const;
+    /// Delivers the replies without a frame, and those to the requests that their callbacks make, until none is due.
+    void deliverReplies() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace support
