@@ -32,7 +32,9 @@ std::string cacheFileName(const std::string& url) {
 }
 
 bool isWebAddress(const std::string& url) {
-    const auto begins = [&](std::string_view scheme) { return strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0; };
+    const auto begins = [&](std::string_view scheme) {
+        return strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
+    };
     return begins("http://") || begins("https://");
 }
 

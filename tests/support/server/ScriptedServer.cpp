@@ -176,12 +176,13 @@ void ScriptedServer::awaitReplies() const {
 }
 
 void ScriptedServer::deliverReplies() const {
-    for (bool due = true; due;) {
-        awaitReplies();
+    // A round without a request may still have left a task that makes one, as an answer of the host does.
+    awaitReplies();
+    for (int quietRounds = 0; quietRounds < 2;) {
         const std::size_t receivedBefore = requests().size();
         engine::Scheduler::getInstance()->runTasks();
         awaitReplies();
-        due = requests().size() != receivedBefore;
+        quietRounds = requests().size() == receivedBefore ? quietRounds + 1 : 0;
     }
 }
 
