@@ -24,8 +24,9 @@ uint32_t sizeOf(const auto& section) {
 }
 
 void addForm(Sections& sections, const std::string& spelling, const Vocabulary::Form& form) {
-    const uint32_t row = form.word.value_or(form.base);
-    sections.forms.push_back({sizeOf(sections.spellings), row, static_cast<uint32_t>(form.stem.value_or(row))});
+    const uint32_t row = form.readings.front();
+    const uint32_t otherRow = form.readings.size() > 1 ? form.readings[1] : row;
+    sections.forms.push_back({sizeOf(sections.spellings), row, otherRow});
     sections.spellings.append(spelling).push_back('\0');
 }
 

@@ -52,17 +52,21 @@ std::vector<std::string> possibleStems(const WordNet& wordNet, const std::string
     return stems;
 }
 
-/// The commonest dictionary word of which `token` is an inflection; empty when there is none.
-std::string stemOf(const WordNet& wordNet, const std::string& token) {
-    std::string best;
+/// The dictionary words of which `token` is an inflection, the likeliest first.
+std::vector<std::string> stemsOf(const WordNet& wordNet, const std::string& token) {
+    std::vector<std::string> stems;
     for (int part = 0; part < kPartsOfSpeech; ++part) {
         for (const std::string& stem : possibleStems(wordNet, token, part)) {
             const auto lemma = wordNet.lemmas.find(stem);
             if (lemma == wordNet.lemmas.end() || lemma->second.senses[part].empty()) continue;
-            if (stem != token && isPlainWord(stem) && lemma->second.tagCount > tagCount(wordNet, best)) best = stem;
+            if (stem != token && isPlainWord(stem) && std::ranges::count(stems, stem) == 0) stems.push_back(stem);
         }
     }
-    return best;
+    // Whoever types "leaves" or "lives" means the noun, which came first, although the verb is commoner.
+    if (!token.ends_with("ves")) {
+        std::ranges::stable_sort(stems, std::greater{}, [&](const auto& stem) { return tagCount(wordNet, stem); });
+    }
+    return stems;
 }
 
 /// Every spelling worth knowing, with how often it is spoken.
@@ -85,26 +89,27 @@ std::map<std::string, double> collectSpellings(const WordNet& wordNet, const Lan
 Vocabulary::Vocabulary(const WordNet& wordNet, const LanguageModel& model, std::string_view stopWords) {
     for (std::string_view word : split(stopWords, " \n")) stopWords_.emplace(word);
 
-    std::map<std::string, std::string> stems;
+    std::map<std::string, std::vector<std::string>> inflections;
     std::unordered_map<std::string, double> frequencies;
     for (const auto& [spelling, frequency] : collectSpellings(wordNet, model)) {
-        const std::string& stem = stems[spelling] = stemOf(wordNet, spelling);
-        if (!stem.empty()) frequencies[stem] += frequency;
-        if (wordNet.lemmas.contains(spelling) || (stem.empty() && frequency > 0)) frequencies[spelling] += frequency;
+        const auto& stems = inflections[spelling] = stemsOf(wordNet, spelling);
+        if (!stems.empty()) frequencies[stems.front()] += frequency;
+        if (wordNet.lemmas.contains(spelling) || (stems.empty() && frequency > 0)) frequencies[spelling] += frequency;
     }
 
     std::set<std::pair<double, std::string>> ranked;
     for (const auto& [word, frequency] : frequencies) ranked.emplace(-frequency, word);
     for (const auto& [rank, word] : ranked) {
-        forms_[word] = {.word = size(), .base = size()};
+        forms_[word] = {.readings = {size()}, .base = size()};
         words_.push_back(word);
     }
 
-    for (const auto& [spelling, stem] : stems) {
-        if (stem.empty()) continue;
+    for (const auto& [spelling, stems] : inflections) {
+        if (stems.empty()) continue;
         Form& form = forms_[spelling];
-        form.stem = forms_.at(stem).word;
-        if (tagCount(wordNet, stem) > tagCount(wordNet, spelling)) form.base = *form.stem;
+        for (const std::string& stem : stems) form.readings.push_back(forms_.at(stem).readings.front());
+        const int likeliestStem = forms_.at(stems.front()).readings.front();
+        if (tagCount(wordNet, stems.front()) > tagCount(wordNet, spelling)) form.base = likeliestStem;
     }
 }
 

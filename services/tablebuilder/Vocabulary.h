@@ -14,11 +14,10 @@ namespace services {
 /// The words that get a meaning, numbered from the commonest down, and the inflections that lead to them.
 class Vocabulary {
 public:
-    /// What one spelling stands for. "mice" has a stem only, "mouse" a word only, "glasses" both.
     struct Form {
-        std::optional<int> word;
-        std::optional<int> stem;
-        int base;  ///< The commoner of the two.
+        /// The words that a spelling can be: itself if it is one, then those that it inflects, the likeliest first.
+        std::vector<int> readings;
+        int base;  ///< The reading that it gets in running text.
     };
 
     Vocabulary(const WordNet& wordNet, const LanguageModel& model, std::string_view stopWords);

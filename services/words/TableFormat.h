@@ -20,7 +20,7 @@ struct Header {
 struct Form {
     uint32_t spelling;  ///< Offset into the spellings.
     uint32_t row;
-    uint32_t stemRow;  ///< The row of the word that this form inflects; `row` when it inflects none.
+    uint32_t otherRow;  ///< A second word that it can be, as "glasses" can be "glass"; `row` when there is none.
 };
 
 /// A meaning, as a sparse vector: an entry's value is its weight times the scale.

@@ -72,7 +72,8 @@ float WordTable::Clue::score(Word other) const {
 }
 
 bool WordTable::Clue::isFormOf(Word other) const {
-    return word_.stemRow == other.stemRow || word_.stemRow == other.row || word_.row == other.stemRow;
+    const auto canBe = [this](uint32_t row) { return word_.row == row || word_.otherRow == row; };
+    return canBe(other.row) || canBe(other.otherRow);
 }
 
 }  // namespace services

@@ -1,0 +1,113 @@
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
+
+#include "services/ServicesProcess.h"
+
+namespace {
+
+using nlohmann::json;
+using support::ServicesProcess;
+
+double secondsOf(auto work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// One connection to a fresh service, signed in.
+struct Player {
+    Player() {
+        client.set_ca_cert_path(services.certificate());
+        client.set_keep_alive(true);
+        client.set_tcp_nodelay(true);
+        post("/login", R"({"loginType": 0, "commonParm": {"udid": "bench"}})");
+        words = json::parse(get("/words"))["commonWords"];
+    }
+
+    std::string get(const std::string& path) { return bodyOf(client.Get(path)); }
+    std::string post(const char* path, const std::string& body) {
+        return bodyOf(client.Post(path, body, "application/json"));
+    }
+
+    static std::string bodyOf(httplib::Result reply) {
+        if (!reply || reply->status != 200) throw std::runtime_error("a request failed");
+        return std::move(reply->body);
+    }
+
+    /// A word that is no board word, against thirty that change with the turn.
+    std::string matchRequest(size_t turn) const {
+        json board;
+        for (size_t i = 0; i < 30; ++i) board.push_back(words[(turn + i * 29) % words.size()]);
+        return json{{"uid", "1"}, {"word", "travel"}, {"words", board}}.dump();
+    }
+
+    ServicesProcess services;
+    httplib::Client client{services.origin()};
+    std::vector<std::string> words;
+};
+
+double peakMebibytes(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string field; status >> field && field != "VmHWM:";) {
+    }
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes / 1024;
+}
+
+void matchAgainstHeartbeat(benchmark::State& state) {
+    Player player;
+    double match = 0;
+    double heartbeat = 0;
+    size_t turn = 0;
+    for (auto _ : state) {
+        const std::string request = player.matchRequest(turn++);
+        match += secondsOf([&] { player.post("/4", request); });
+        heartbeat += secondsOf([&] { player.get("/heartbeat/1"); });
+    }
+    state.counters["match (us)"] = match / turn * 1e6;
+    state.counters["figure: match / heartbeat (target <= 2)"] = match / heartbeat;
+}
+BENCHMARK(matchAgainstHeartbeat)->Iterations(5000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void firstStart(benchmark::State& state) {
+    double seconds = 0;
+    for (auto _ : state) {
+        std::optional<ServicesProcess> services;
+        seconds += secondsOf([&] { services.emplace(); });
+    }
+    state.counters["figure: services ready, s (target <= 0.2)"] = seconds / state.iterations();
+}
+BENCHMARK(firstStart)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void memoryAfterEveryWord(benchmark::State& state) {
+    Player player;
+    for (auto _ : state) {
+        player.get("/words?type=1");
+        for (size_t turn = 0; turn < player.words.size(); ++turn) {
+            player.get("/prompt?word=" + player.words[turn]);
+            player.post("/4", player.matchRequest(turn));
+        }
+    }
+    state.counters["figure: services peak memory, MiB (target < 40)"] = peakMebibytes(player.services.pid());
+}
+BENCHMARK(memoryAfterEveryWord)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void buildWordTable(benchmark::State& state) {
+    const std::string table = std::filesystem::temp_directory_path() / ("words-" + std::to_string(getpid()) + ".table");
+    const std::string command =
+        "'" BUILD_WORD_TABLE "' '" WORDNET_DIR "' '" LANGUAGE_MODEL "' '" STOP_WORDS "' '" + table + "'";
+    for (auto _ : state) {
+        state.counters["figure: word table build, s (target < 30)"] = secondsOf([&] {
+            if (std::system(command.c_str()) != 0) state.SkipWithError("the table was not built");
+        });
+    }
+    std::filesystem::remove(table);
+}
+BENCHMARK(buildWordTable)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <future>
+
+#include "services/ServicesProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using support::ServicesProcess;
+
+constexpr const char* kJson = "application/json";
+
+std::string contentOf(const fs::path& path) {
+    std::ostringstream content;
+    content << std::ifstream(path).rdbuf();
+    return content.str();
+}
+
+class ServicesProgram : public testing::Test {
+protected:
+    httplib::Client connect() {
+        httplib::Client client(services.origin());
+        client.set_ca_cert_path(services.certificate());
+        client.set_read_timeout(std::chrono::minutes(1));
+        return client;
+    }
+
+    /// The reply of a request that the first account sends; null when it is refused.
+    json post(const char* path, json body = json::object()) {
+        if (!body.contains("commonParm")) body["commonParm"] = {{"uid", "1"}, {"udid", "phone"}};
+        const auto reply = connect().Post(path, body.dump(), kJson);
+        if (!reply) throw std::runtime_error(to_string(reply.error()));
+        return reply->status == 200 ? json::parse(reply->body) : json();
+    }
+
+    json signIn() { return post("/login", {{"loginType", 1}, {"accesstoken", "secret-token"}}); }
+
+    ServicesProcess services;
+};
+
+TEST_F(ServicesProgram, EverythingOutlivesAKill) {
+    const json code = signIn()["userCode"];
+    for (int level = 1; level <= 5; ++level) post("/game/levelEnd", {{"score", 0}, {"isPass", 1}});
+    post("/prop", {{"propId", 2}, {"count", 1}});
+    post("/checkIn", {{"type", 0}});
+    post("/open", {{"type", 1}});
+    post("/login", {{"loginType", 0}, {"commonParm", {{"udid", "friend"}}}});
+    post("/checkCode", {{"userCode", code}, {"commonParm", {{"uid", "2"}}}});
+
+    const auto snapshot = [&] {
+        json challenge = post("/open", {{"type", 0}});
+        return json{signIn(),
+                    post("/checkIn/status")["days"],
+                    challenge["dollar"],
+                    challenge["time"],
+                    connect().Get("/inviteLog/1?pageNum=1&pageSize=9")->body,
+                    contentOf(services.certificate())};
+    };
+    const json before = snapshot();
+    ASSERT_EQ(before[0]["gameLevel"], 6);
+    services.kill();
+    services.start();
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ServicesProgram, ItsFilesArePrivateAndHoldNoToken) {
+    signIn();
+    for (const fs::path& file : fs::directory_iterator(services.dataDirectory())) {
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+        EXPECT_EQ(contentOf(file).find("secret-token"), std::string::npos) << file;
+    }
+}
+
+TEST_F(ServicesProgram, EachInstallationMakesItsOwnCertificateAndMendsABrokenOne) {
+    const ServicesProcess other;
+    httplib::Client trustsTheOther(services.origin());
+    trustsTheOther.set_ca_cert_path(other.certificate());
+    EXPECT_EQ(trustsTheOther.Get("/app").error(), httplib::Error::SSLServerVerification);
+
+    services.stop();
+    fs::resize_file(services.dataDirectory() / "key.pem", 20);
+    services.start();
+    EXPECT_TRUE(connect().Get("/app"));
+}
+
+TEST_F(ServicesProgram, APropIsSpentOnceHoweverManyAskAtOnce) {
+    const int owned = signIn()["propInfo"][0]["num"];
+    std::vector<std::future<int>> statuses;
+    for (int i = 0; i < 12; ++i) {
+        statuses.push_back(std::async(std::launch::async, [&] {
+            return connect().Put("/prop", R"({"propId": 1, "commonParm": {"uid": "1"}})", kJson)->status;
+        }));
+    }
+    EXPECT_EQ(std::ranges::count_if(statuses, [](auto& status) { return status.get() == 200; }), owned);
+}
+
+TEST_F(ServicesProgram, EveryRefusalIsAJsonError) {
+    const auto expectError = [](const httplib::Result& reply, int status) {
+        ASSERT_TRUE(reply) << status;
+        EXPECT_EQ(reply->status, status);
+        EXPECT_EQ(json::parse(reply->body)["error"], status);
+    };
+    expectError(connect().Post("/login", "{\xff", kJson), 400);
+    expectError(connect().Post("/login", std::string(30'000, '[') + std::string(30'000, ']'), kJson), 400);
+    expectError(connect().Post("/login", std::string(1'000'000, ' '), kJson), 413);
+    expectError(connect().Post("/login", {{"Content-Encoding", "gzip"}}, "", kJson), 411);
+    expectError(connect().Get("/heartbeat/7"), 404);
+    expectError(connect().Get("/cert.pem"), 404);
+    expectError(connect().Get("/login"), 404);
+    EXPECT_EQ(connect().Get("/heartbeat/")->status, 200);
+}
+
+TEST_F(ServicesProgram, AStartThatCannotWorkSaysWhyInOneLine) {
+    const std::pair<ServicesProcess::Options, const char*> cases[] = {
+        {{.port = services.port()}, "cannot listen on port [0-9]+: Address already in use"},
+        {{.dataDirectory = "/dev/null/data"}, "cannot create /dev/null/data: Not a directory"},
+        {{.dataDirectory = "/proc"}, "cannot write /proc/key.pem"},
+        {{.port = 70000}, "--port[^\n]*"},
+    };
+    for (const auto& [options, message] : cases) {
+        const auto oneLine = testing::MatchesRegex(std::string("exit 1: quorlix-services: ") + message);
+        EXPECT_THAT([&] { ServicesProcess{options}; }, testing::ThrowsMessage<std::runtime_error>(oneLine));
+    }
+}
+
+}  // namespace

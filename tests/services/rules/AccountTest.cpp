@@ -1,0 +1,162 @@
+#include <set>
+
+#include "Endpoints.h"
+
+namespace services {
+namespace {
+
+using Accounts = Endpoints;
+
+const Json kPassed = {{"score", 0}, {"isPass", 1}};
+
+TEST_F(Accounts, AGuestIsKnownByItsDevice) {
+    Json first = signIn("phone");
+    EXPECT_EQ(first["firstLogin"], 1);
+    EXPECT_EQ(first["gameLevel"], 1);
+    EXPECT_NE(signIn("tablet")["uid"], first["uid"]);
+
+    first["firstLogin"] = 0;
+    EXPECT_EQ(signIn("phone"), first);
+}
+
+TEST_F(Accounts, OnlyAProvidersFirstSignInTakesOverTheGuest) {
+    signIn("phone");
+    post("/game/levelEnd", kPassed);
+    const Json signedIn = signIn("phone", "token");
+    EXPECT_EQ(signedIn["gameLevel"], 2);
+
+    const Json otherGuest = signIn("tablet");
+    EXPECT_EQ(signIn("tablet", "token"), signedIn);
+    EXPECT_EQ(signIn("tablet")["uid"], otherGuest["uid"]);
+
+    EXPECT_NE(signIn("phone")["uid"], signedIn["uid"]) << "the device id alone must not open a provider's account";
+    EXPECT_NE(signIn("laptop", "token", 2)["uid"], signedIn["uid"]);
+}
+
+TEST_F(Accounts, ASignInNeedsItsSecret) {
+    EXPECT_EQ(refusalOf([&] { signIn("phone", ""); }), Status::Unauthorized);
+    EXPECT_EQ(refusalOf([&] { signIn(""); }), Status::Unauthorized);
+}
+
+TEST_F(Accounts, PropsArePaidForAndUsedUp) {
+    const int coins = signIn("phone")["coin"];
+    const int price = get("/prop")[0]["price"];
+    const int affordable = coins / price;
+    EXPECT_EQ(refusalOf([&] { post("/prop", {{"propId", 1}, {"count", affordable + 1}}); }), Status::Conflict);
+
+    Json bought = post("/prop", {{"propId", 1}, {"count", affordable}});
+    const int owned = tuning.newAccount.props[0] + affordable;
+    EXPECT_EQ(bought["coin"], coins - affordable * price);
+    EXPECT_EQ(bought["props"][0], Json({{"propId", 1}, {"num", owned}}));
+
+    const auto use = [&] { post("/prop", {{"propId", 1}}, Method::Put); };
+    for (int i = 0; i < owned; ++i) use();
+    EXPECT_EQ(refusalOf(use), Status::Conflict);
+}
+
+TEST_F(Accounts, EveryPassedLevelPaysCoinsAndEveryFifthDollars) {
+    int coins = signIn("phone")["coin"];
+    EXPECT_EQ(post("/game/levelEnd", {{"score", 0}, {"isPass", 0}})["totalCoin"], coins);
+
+    for (int level = 1; level <= 10; ++level) {
+        Json reply = post("/game/levelEnd", kPassed);
+        EXPECT_EQ(reply["gameLevel"], level + 1);
+        EXPECT_GT(reply["coin"], 0);
+        EXPECT_EQ(reply["totalCoin"], coins += reply["coin"].get<int>());
+        EXPECT_EQ(reply["dollar"] > 0, level % 5 == 0) << level;
+        EXPECT_EQ(reply["totalDollar"], toDollars(level / 5 * tuning.missions.cashCents));
+    }
+}
+
+TEST_F(Accounts, ASurvivalLevelPaysOnceAndOnlyABetterScoreIsARecord) {
+    const int coins = signIn("phone")["coin"];
+    const int topOfLevel3 = get("/config")["levelRewardConfig"][2]["score"];
+    Json expected = {{"level", 3}, {"totalCoin", coins + 2 * tuning.survival.coinsPerLevel}, {"isNewRecord", true}};
+    EXPECT_EQ(post("/game", {{"score", topOfLevel3}}), expected);
+
+    expected.erase("isNewRecord");
+    EXPECT_EQ(post("/game", {{"score", topOfLevel3}}), expected);
+    EXPECT_EQ(post("/game", {{"score", INT32_MAX}})["level"], tuning.survival.levels);
+}
+
+TEST_F(Accounts, OneCheckInACalendarDayAndTheWeekGoesRound) {
+    int gems = signIn("phone")["gem"];
+    for (int day = 0; day < 8; ++day) {
+        const auto& due = tuning.checkInWeek[day % 7];
+        const int doubled = day % 2;
+        EXPECT_EQ(post("/checkIn/status")["checkIn"], false);
+        gems += due.gems;
+        EXPECT_EQ(post("/checkIn", {{"type", doubled}}),
+                  Json({{"days", day % 7 + 1}, {"coin", due.coins << doubled}, {"gem", due.gems}, {"totalGem", gems}}));
+
+        now += kHour;
+        EXPECT_EQ(post("/checkIn/status")["checkIn"], true);
+        EXPECT_EQ(post("/checkIn", {{"type", 1}}),
+                  Json({{"days", day % 7 + 1}, {"coin", 0}, {"gem", 0}, {"totalGem", gems}}));
+        now += 22 * kHour;
+    }
+}
+
+TEST_F(Accounts, ASpinCostsFiftyGemsAndBooksOneOfTheSixPrizes) {
+    const Json prizes = get("/luckyWheel/config")["prizes"];
+    ASSERT_EQ(std::set<Json>(prizes.begin(), prizes.end()).size(), 6u);
+    const std::map<int, Json::json_pointer> totals = {{1, "/propInfo/1/num"_json_pointer},
+                                                      {2, "/propInfo/0/num"_json_pointer},
+                                                      {3, "/dollar"_json_pointer},
+                                                      {4, "/coin"_json_pointer}};
+    signIn("phone");
+    for (int spin = 0; spin < 60; ++spin) {
+        while (signIn("phone")["gem"] < 50) {
+            EXPECT_EQ(refusalOf([&] { post("/luckyWheel"); }), Status::Conflict);
+            post("/reward/gem");
+        }
+        Json before = signIn("phone");
+        Json won = post("/luckyWheel");
+        const auto& total = totals.at(won["type"]);
+        EXPECT_THAT(prizes, testing::Contains(Json({{"type", won["type"]}, {"value", won["value"]}})));
+        EXPECT_EQ(won["gem"], before["gem"].get<int>() - 50);
+        EXPECT_EQ(won["totalNum"], before[total].get<int>() + won["value"].get<int>());
+        EXPECT_EQ(won["totalNum"], signIn("phone")[total]);
+    }
+}
+
+TEST_F(Accounts, BadInputIsRefusedAndChangesNothing) {
+    signIn("phone");
+    const Json before = signIn("phone");
+    const std::pair<const char*, const char*> posts[] = {
+        {"/prop", R"({"propId": 1, "count": -1})"},
+        {"/prop", R"({"propId": 1, "count": 0})"},
+        {"/prop", R"({"propId": 1, "count": 4294967297})"},
+        {"/prop", R"({"propId": 1, "count": 18446744073709551615})"},
+        {"/prop", R"({"propId": 1, "count": 1.5})"},
+        {"/prop", R"({"propId": "1", "count": 1})"},
+        {"/prop", R"({"propId": 4, "count": 1})"},
+        {"/cube/reward", R"({"cubeId": [5, 1, 7]})"},
+        {"/cube/reward", R"({"cubeId": 5})"},
+        {"/game", R"({"score": -1})"},
+        {"/game/levelEnd", R"({"isPass": 1})"},
+        {"/checkIn", R"({"type": 2})"},
+        {"/checkCode", R"({"userCode": 7})"},
+        {"/login", R"({"loginType": 3, "accesstoken": "token"})"},
+        {"/app/event", R"({"eventCode": "app_open", "content": []})"},
+        {"/4", R"({"word": "cat", "words": ["dog", 1]})"},
+    };
+    for (const auto& [path, body] : posts) {
+        EXPECT_EQ(refusalOf([&] { post(path, Json::parse(body)); }), Status::BadRequest) << path << body;
+    }
+    for (const char* body : {"", "{", "[]", "{}", R"({"uid": 1})", R"({"uid": "1 OR 1"})", R"({"commonParm": 1})"}) {
+        EXPECT_EQ(refusalOf([&] { send(Method::Post, "/reward/gem", {}, body); }), Status::BadRequest) << body;
+    }
+    for (const char* page : {"0", "-1", "x", "2147483647"}) {
+        const Request::Query query = {{"pageNum", page}, {"pageSize", "100"}};
+        EXPECT_EQ(refusalOf([&] { get("/gameLevel/config", query); }), Status::BadRequest) << page;
+    }
+
+    uid = "999";
+    EXPECT_EQ(refusalOf([&] { post("/reward/gem"); }), Status::NotFound);
+    EXPECT_EQ(refusalOf([&] { get("/heartbeat/999"); }), Status::NotFound);
+    EXPECT_EQ(signIn("phone"), before);
+}
+
+}  // namespace
+}  // namespace services
