@@ -31,3 +31,6 @@ hue(cyan "#c4f7ff" "#3fdcff" "#1497dc" "#08386e")
 hue(blue "#9cc2ff" "#588fff" "#2a52d8" "#14237a")
 hue(orange "#ffd060" "#ff9420" "#f05a14" "#9c2c0c")
 hue(red "#ff9a94" "#ff4560" "#cf1a48" "#5c0a2c")
+
+# A green dark enough for white text.
+hue(jade "#8cf5b8" "#1cc470" "#0a8450" "#06382f")

@@ -2,6 +2,7 @@
 #
 # Beyond plain SVG, a drawing may hold:
 #   @name@         a colour of palette.cmake, or a value given for this picture
+#   @tone_dark@    a shade of the palette's hue that the value `hue` names; likewise @tone@, _light and _deep
 #   {{12 + 3}}     whole-number arithmetic, worked out after the values are filled in
 #   href="#name"   the shape shapes/name.svg, for a <use> with x, y, width and height
 #   url(#name)     a gradient or filter of paints.svg
@@ -10,6 +11,12 @@ cmake_minimum_required(VERSION 3.25)
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH RESOURCES)
 include(${RESOURCES}/palette.cmake)
 set(INPUTS ${RESOURCES}/palette.cmake)
+
+if(DEFINED hue)
+    foreach(SHADE "" _light _dark _deep)
+        set(tone${SHADE} ${${hue}${SHADE}})
+    endforeach()
+endif()
 
 # Reads a drawing with its values filled in and its sums worked out.
 function(read_drawing file result)
