@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kSwayDegreesPerSecond = 110;
 /// A coin seen edge on is still this thick.
-constexpr float kThinnestFlip = 0.2f;
+constexpr float kThinnestFlip = 0.35f;
 
 }  // namespace
 

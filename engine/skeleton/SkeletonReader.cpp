@@ -55,9 +55,12 @@ void allowOnly(const Json& object, std::initializer_list<std::string_view> membe
 Json::object_t entriesOf(const Json& table) {
     Json::object_t entries;
     for (const auto& [name, written] : table.get_ref<const Json::object_t&>()) {
-        Json entry = written.contains("like") ? lookUp(entries, written.at("like"), "earlier entry") : Json::object();
-        entry.merge_patch(written);
-        entry.erase("like");
+        Json entry = written;
+        if (written.contains("like")) {
+            entry = lookUp(entries, written.at("like"), "earlier entry");
+            entry.merge_patch(written);
+            entry.erase("like");
+        }
         entries.emplace(name, std::move(entry));
     }
     return entries;
