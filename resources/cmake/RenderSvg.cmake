@@ -4,7 +4,7 @@
 #   @name@         a colour of palette.cmake, or a value given for this picture
 #   @tone_dark@    a shade of the palette's hue that the value `hue` names; likewise @tone@, _light and _deep
 #   {{12 + 3}}     whole-number arithmetic, worked out after the values are filled in
-#   href="#name"   the shape shapes/name.svg, for a <use> with x, y, width and height
+#   href="#name"   the shape shapes/name.svg, for a <use> with x, y, width and height; clipped to its viewBox
 #   url(#name)     a gradient or filter of paints.svg
 cmake_minimum_required(VERSION 3.25)
 
@@ -42,7 +42,7 @@ endfunction()
 # Appends a shared file to the drawing as a symbol, which shows only where it is used.
 function(embed file id)
     read_drawing(${file} SYMBOL)
-    string(REPLACE "<svg " "<symbol id=\"${id}\" overflow=\"visible\" " SYMBOL "${SYMBOL}")
+    string(REPLACE "<svg " "<symbol id=\"${id}\" " SYMBOL "${SYMBOL}")
     string(REPLACE "</svg>" "</symbol>" SYMBOL "${SYMBOL}")
     string(REGEX REPLACE "</svg>[ \n]*$" "" DRAWING "${DRAWING}")
     set(DRAWING "${DRAWING}${SYMBOL}</svg>\n" PARENT_SCOPE)
