@@ -19,7 +19,9 @@ protected:
         writeResource("styles.json", "{}");
     }
 
-    void writeResource(const std::string& name, const std::string& text) { std::ofstream(folder.path() / name) << text; }
+    void writeResource(const std::string& name, const std::string& text) {
+        std::ofstream(folder.path() / name) << text;
+    }
 
     void playMission(const std::string& rule) {
         Player::getPlayer()->level = 7;

@@ -17,8 +17,8 @@ protected:
     LineGenerator() { config.lightningChance = 0; }
 
     void useStyles(const std::string& combinations, const std::string& chances, const std::string& levels) {
-        writeResource("styles.json",
-                      R"({"combinations":)" + combinations + R"(,"chances":)" + chances + R"(,"levels":)" + levels + "}");
+        writeResource("styles.json", R"({"combinations":)" + combinations + R"(,"chances":)" + chances +
+                                         R"(,"levels":)" + levels + "}");
     }
 
     static std::vector<qx::Style> line(int level = 1, bool missionMode = false, bool firstFill = false) {
@@ -109,8 +109,9 @@ auto failsWith(const char* line) {
 }
 
 TEST_F(DataFiles, AMissingOrMalformedOneIsNamedInOneLine) {
-    for (const char* text : {"", "[]", R"({"levels":["1"]})", R"({"combinations":[[5,4]]})", R"({"combinations":[[0]]})",
-                             R"({"levels":[0]})", R"({"combinations":[[4],[3]],"chances":[[1]],"levels":[0]})"}) {
+    for (const char* text :
+         {"", "[]", R"({"levels":["1"]})", R"({"combinations":[[5,4]]})", R"({"combinations":[[0]]})",
+          R"({"levels":[0]})", R"({"combinations":[[4],[3]],"chances":[[1]],"levels":[0]})"}) {
         writeResource("styles.json", text);
         EXPECT_THAT(File::getFile, failsWith("the resource styles.json is malformed")) << text;
     }

@@ -47,7 +47,8 @@ TEST(Mission, ASentenceHidesItsKeywordAndEndsTheGoals) {
 }
 
 TEST(Mission, OddRulesAreDoneAtOnceOrNever) {
-    for (const char* rule : {"", R"({"4":-1})", R"({"3":2.5})", R"({"1":7})"}) EXPECT_TRUE(Mission(rule).isDone()) << rule;
+    for (const char* rule : {"", R"({"4":-1})", R"({"3":2.5})", R"({"1":7})"})
+        EXPECT_TRUE(Mission(rule).isDone()) << rule;
     for (const char* rule : {R"({"6":0})", R"({"3":4294967296})"}) EXPECT_FALSE(Mission(rule).isDone()) << rule;
 }
 

@@ -71,8 +71,8 @@ TEST_F(Records, ASavedGameKeepsItsKeysAndTexts) {
 TEST_F(Records, ADamagedMapLoadsAsNoSavedGame) {
     store.setLastRewardLevel(7);
     const std::pair<const char*, const char*> cases[] = {
-        {"User.groupIdWordsMap", "{"},           {"User.groupIdWordsMap", R"({"x":"a"})"},
-        {"User.groupIdWordsMap", R"({"1":2})"},  {"User.groupIdIndexsMap", R"({"1":[2,"3"]})"},
+        {"User.groupIdWordsMap", "{"},          {"User.groupIdWordsMap", R"({"x":"a"})"},
+        {"User.groupIdWordsMap", R"({"1":2})"}, {"User.groupIdIndexsMap", R"({"1":[2,"3"]})"},
         {"User.groupIdRewardMap", "[5]"},
     };
     for (const auto& [key, text] : cases) {
@@ -156,8 +156,9 @@ TEST_F(Records, TheInvitationCodeIsOfferedOnceALocalDay) {
 TEST_F(Records, ThePlayerKeepsSixFieldsAndLeavesTheFlushToOthers) {
     Player player;
     const std::pair<const char*, int*> stored[] = {
-        {"User.bestLevel", &player.bestLevel}, {"User.bestScore", &player.bestScore}, {"User.currency", &player.currency},
-        {"User.hammer", &player.hammer},       {"User.magicWand", &player.magicWand}, {"User.refresh", &player.refresh},
+        {"User.bestLevel", &player.bestLevel}, {"User.bestScore", &player.bestScore},
+        {"User.currency", &player.currency},   {"User.hammer", &player.hammer},
+        {"User.magicWand", &player.magicWand}, {"User.refresh", &player.refresh},
     };
     for (int value = 1; const auto& [key, field] : stored) EXPECT_EQ(std::exchange(*field, value++), -1) << key;
     player.level = player.gems = 9;
@@ -175,8 +176,9 @@ TEST_F(Records, TheAccountComesBackWithoutItsSessionFields) {
     User user;
     EXPECT_EQ(user.from, User::LoginFrom::None);
     const std::pair<std::string, std::string*> texts[] = {
-        {"name", &user.name},   {"avatar", &user.avatar},       {"email", &user.email}, {"idToken", &user.idToken},
-        {"phone", &user.phone}, {"publicKey", &user.publicKey}, {"uid", &user.uid},     {"inviterUid", &user.inviterUid},
+        {"name", &user.name},       {"avatar", &user.avatar},         {"email", &user.email},
+        {"idToken", &user.idToken}, {"phone", &user.phone},           {"publicKey", &user.publicKey},
+        {"uid", &user.uid},         {"inviterUid", &user.inviterUid},
     };
     for (const auto& [name, field] : texts) *field = "my " + name;
     user.from = User::LoginFrom::Facebook;
