@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 #include <system_error>
@@ -17,12 +16,6 @@ namespace {
 
 void require(bool succeeded, const char* what) {
     if (!succeeded) throw std::system_error(errno, std::generic_category(), what);
-}
-
-std::filesystem::path makeTemporaryDirectory() {
-    std::string path = std::filesystem::temp_directory_path() / "quorlix-services-XXXXXX";
-    require(mkdtemp(path.data()), "mkdtemp");
-    return path;
 }
 
 /// Reads up to `last` or the end of the stream.
@@ -43,19 +36,13 @@ std::string readUntil(int stream, char last) {
 
 }  // namespace
 
-ServicesProcess::ServicesProcess(Options options)
-    : options_(std::move(options)), ownsDirectory_(options_.dataDirectory.empty()) {
-    if (ownsDirectory_) options_.dataDirectory = makeTemporaryDirectory();
-    try {
-        start();
-    } catch (...) {
-        cleanUp();
-        throw;
-    }
+ServicesProcess::ServicesProcess(Options options) : options_(std::move(options)) {
+    if (options_.dataDirectory.empty()) options_.dataDirectory = scratch_.path();
+    start();
 }
 
 ServicesProcess::~ServicesProcess() {
-    cleanUp();
+    kill();
 }
 
 void ServicesProcess::start() {
@@ -98,12 +85,6 @@ int ServicesProcess::end(int signal) {
     TEMP_FAILURE_RETRY(waitpid(pid_, &status, 0));
     pid_ = 0;
     return status;
-}
-
-void ServicesProcess::cleanUp() {
-    kill();
-    std::error_code ignored;
-    if (ownsDirectory_) std::filesystem::remove_all(dataDirectory(), ignored);
 }
 
 }  // namespace support

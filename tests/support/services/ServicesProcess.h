@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "scratch/ScratchFolder.h"
+
 namespace support {
 
 /// The real quorlix-services, running as a child. It dies with this object, and with the thread that started it.
@@ -41,10 +43,9 @@ public:
 
 private:
     int end(int signal);
-    void cleanUp();
 
+    ScratchFolder scratch_;
     Options options_;
-    bool ownsDirectory_;
     std::string origin_;
     pid_t pid_ = 0;
     int output_ = -1;
