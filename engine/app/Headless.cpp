@@ -29,6 +29,7 @@ Headless::~Headless() {
 void Headless::step(int frames) {
     Director* director = Director::getInstance();
     for (int i = 0; i < frames; ++i) {
+        beforeFrame();
         const std::chrono::duration<float> interval(director->getAnimationInterval());
         Clock::set(Clock::now() + std::chrono::ceil<Clock::TimePoint::duration>(interval));
         director->playFrame(interval.count());

@@ -18,7 +18,7 @@ class Headless {
 public:
     /// `output` is the size of the pictures.
     explicit Headless(PixelSize output = {375, 812});
-    ~Headless();
+    virtual ~Headless();
 
     void step(int frames = 1);
     /// Steps as many frames as it takes for `seconds` to pass.
@@ -51,6 +51,9 @@ public:
 
     void draw();
     Image snapshot();
+
+protected:
+    virtual void beforeFrame() {}
 
 private:
     static std::vector<Node*> shownNodes();

@@ -12,7 +12,7 @@ namespace support {
 class Stage : public engine::Headless {
 public:
     explicit Stage(engine::PixelSize output = {375, 812});
-    ~Stage();
+    ~Stage() override;
 
     static engine::Director& director() { return *engine::Director::getInstance(); }
     static engine::Scene& scene() { return *director().getRunningScene(); }
