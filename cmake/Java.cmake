@@ -5,3 +5,6 @@ endif()
 find_package(Java 17 REQUIRED COMPONENTS Development)
 find_package(JNI REQUIRED COMPONENTS JVM)
 include(UseJava)
+
+# Joining strings through invokedynamic would cost an interpreting VM a tenth of a second at start-up.
+set(CMAKE_JAVA_COMPILE_FLAGS -encoding UTF-8 -Xlint:all -Werror -XDstringConcat=inline)
