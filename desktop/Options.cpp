@@ -1,6 +1,7 @@
 #include "desktop/Options.h"
 
 #include <CLI/CLI.hpp>
+
 #include <cstdlib>
 #include <iostream>
 #include <sstream>

@@ -1,5 +1,3 @@
-#include "engine/app/WindowLoop.h"
-
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -7,6 +5,7 @@
 #include <semaphore>
 
 #include "engine/app/Director.h"
+#include "engine/app/WindowLoop.h"
 #include "engine/input/Keyboard.h"
 #include "engine/ui/Button.h"
 #include "process/VirtualDisplay.h"
@@ -67,10 +66,11 @@ void useTheWindow(Probe& probe) {
     // The frame is shown at half size, 206 pixels from the left.
     VirtualDisplay::click(window, 256, 56);
     awaitNote();
-    for (const std::vector<std::string>& command : {std::vector<std::string>{"xdotool", "windowfocus", "--sync", window, "key", "q"},
-                                                    {"xdotool", "key", "BackSpace"},
-                                                    {"xdotool", "windowunmap", window},
-                                                    {"xdotool", "windowmap", window}}) {
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"xdotool", "windowfocus", "--sync", window, "key", "q"},
+          {"xdotool", "key", "BackSpace"},
+          {"xdotool", "windowunmap", window},
+          {"xdotool", "windowmap", window}}) {
         support::run(command);
         awaitNote();
     }
@@ -90,7 +90,8 @@ TEST(WindowLoop, TakesTheRealMouseAndKeyboardGoesToTheBackgroundAndEndsCleanly) 
 TEST(WindowLoop, SaysSoWhenThereIsNoDisplay) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
     Probe probe;
-    EXPECT_THAT([&] { runInWindow(probe, {}); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+    EXPECT_THAT([&] { runInWindow(probe, {}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "engine/base/EventDispatcher.h"
-
 #include <gmock/gmock.h>
+
+#include "engine/base/EventDispatcher.h"
 
 using namespace engine;
 

@@ -52,8 +52,9 @@ TEST_F(TouchTest, GoesToTheTopmostButtonThatCanTakeIt) {
 
 TEST_F(TouchTest, AListenerThatDoesNotSwallowSharesTheTouch) {
     button("below");
-    put(Node::create())->setTouchListener({.began = [](Touch&) { return true; },
-                                           .ended = [&](Touch&) { heard.push_back("listener"); }});
+    put(Node::create())
+        ->setTouchListener(
+            {.began = [](Touch&) { return true; }, .ended = [&](Touch&) { heard.push_back("listener"); }});
     EXPECT_THAT(heardOnTap(), ElementsAre("listener", "below"));
 }
 

@@ -1,10 +1,9 @@
-#include "bridge/Bridge.h"
-
 #include <gmock/gmock.h>
 
 #include <atomic>
 #include <thread>
 
+#include "bridge/Bridge.h"
 #include "bridge/HostCall.h"
 #include "desktop/JavaVm.h"
 #include "host/RecordingHost.h"
@@ -68,8 +67,10 @@ TEST_F(BridgeTest, FirstUseReadsTheAppFactsAndThenInstallsOnce) {
 }
 
 TEST_F(BridgeTest, DeviceFactsAreAskedAnewAndAreNeutralWhenTheHostFails) {
-    for (const auto& [method, ask] : {std::pair{"getUDID", &Bridge::getUDID}, {"getIMSI", &Bridge::getIMSI},
-                                      {"getCountryCode", &Bridge::getCountryCode}, {"getLocation", &Bridge::getLocation}}) {
+    for (const auto& [method, ask] : {std::pair{"getUDID", &Bridge::getUDID},
+                                      {"getIMSI", &Bridge::getIMSI},
+                                      {"getCountryCode", &Bridge::getCountryCode},
+                                      {"getLocation", &Bridge::getLocation}}) {
         SCOPED_TRACE(method);
         host.setResult(method, std::nullopt);
         EXPECT_EQ((bridge().*ask)(), "");
@@ -78,7 +79,8 @@ TEST_F(BridgeTest, DeviceFactsAreAskedAnewAndAreNeutralWhenTheHostFails) {
         host.setThrows(method);
         EXPECT_EQ((bridge().*ask)(), "");
     }
-    for (const auto& [method, ask] : {std::pair{"isRoot", &Bridge::isRoot}, {"isVPN", &Bridge::isVPN},
+    for (const auto& [method, ask] : {std::pair{"isRoot", &Bridge::isRoot},
+                                      {"isVPN", &Bridge::isVPN},
                                       {"isFringeScreen", &Bridge::isFringeScreen}}) {
         SCOPED_TRACE(method);
         host.setResult(method, "false");
@@ -109,11 +111,19 @@ TEST_F(BridgeTest, EveryRequestReachesItsHostMethodEvenAfterOneThrew) {
     bridge().shareText("text", "", {});
     bridge().showAd(Bridge::AdMode::Interstitial, "place", {});
 
-    const std::vector<HostCall> expected = {
-        {"vibrate", {"0.1"}}, {"android_print", {"line"}}, {"goApplicationMarket", {"listing"}}, {"goSetting"},
-        {"goRate"}, {"copyText", {"copied"}}, {"report", {"code", "content"}}, {"openUrl", {"url"}},
-        {"setAdUserId", {"user"}}, {"hideBanner", {"banner"}}, {"login", {"2"}}, {"shareText", {"text", ""}},
-        {"showAd", {"2", "place"}}};
+    const std::vector<HostCall> expected = {{"vibrate", {"0.1"}},
+                                            {"android_print", {"line"}},
+                                            {"goApplicationMarket", {"listing"}},
+                                            {"goSetting"},
+                                            {"goRate"},
+                                            {"copyText", {"copied"}},
+                                            {"report", {"code", "content"}},
+                                            {"openUrl", {"url"}},
+                                            {"setAdUserId", {"user"}},
+                                            {"hideBanner", {"banner"}},
+                                            {"login", {"2"}},
+                                            {"shareText", {"text", ""}},
+                                            {"showAd", {"2", "place"}}};
     EXPECT_EQ(host.calls(), expected);
 }
 
