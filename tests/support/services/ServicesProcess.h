@@ -1,10 +1,10 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "process/ChildProcess.h"
 #include "scratch/ScratchFolder.h"
 
 namespace support {
@@ -24,15 +24,12 @@ public:
     explicit ServicesProcess(Options options);
     ~ServicesProcess();
 
-    ServicesProcess(const ServicesProcess&) = delete;
-    ServicesProcess& operator=(const ServicesProcess&) = delete;
-
     /// "https://127.0.0.1:PORT", for both the game server and the word scorer.
     const std::string& origin() const { return origin_; }
     int port() const { return options_.port; }
     const std::filesystem::path& dataDirectory() const { return options_.dataDirectory; }
     std::filesystem::path certificate() const { return dataDirectory() / "cert.pem"; }
-    pid_t pid() const { return pid_; }
+    pid_t pid() const { return child_.value().pid(); }
 
     /// Sends SIGTERM and waits for the end.
     void stop();
@@ -42,13 +39,12 @@ public:
     void start();
 
 private:
-    int end(int signal);
+    void end(int signal);
 
     ScratchFolder scratch_;
     Options options_;
     std::string origin_;
-    pid_t pid_ = 0;
-    int output_ = -1;
+    std::optional<ChildProcess> child_;
 };
 
 }  // namespace support
