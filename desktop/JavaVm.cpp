@@ -14,7 +14,8 @@ extern "C" const char* __asan_default_options() {
 }
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\n";
+    // What the VM inflates its jar with is held from the Java heap, where the leak checker does not look.
+    return "leak:libjvm.so\nleak:libzip.so\nleak:libz.so\n";
 }
 #endif
 

@@ -124,7 +124,9 @@ TEST_F(GameClient, Reports) {
 
 TEST_F(GameClient, MatchesWordsAndGetsTips) {
     const Texts board = {"hair", "earth", "spring"};
-    const auto match = [&](std::string word) { return ask<std::string, std::string>(&Server::matchWords, word, board); };
+    const auto match = [&](std::string word) {
+        return ask<std::string, std::string>(&Server::matchWords, word, board);
+    };
     EXPECT_THAT(match("planet"), FieldsAre("earth", ""));
     EXPECT_THAT(match("lawyer"), FieldsAre("", ""));
     EXPECT_THAT(match("springs"), FieldsAre("", "Petty trick"));
