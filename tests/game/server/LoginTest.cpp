@@ -1,0 +1,74 @@
+#include "ServerFixture.h"
+#include "server/Login.h"
+
+using support::Answer;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using From = User::LoginFrom;
+
+class SignIn : public ServerFixture {
+protected:
+    std::vector<std::string> attempts() const {
+        std::vector<std::string> bodies;
+        for (const auto& request : remote.requests("POST /login")) bodies.push_back(request.ownBody());
+        return bodies;
+    }
+
+    Login* login = Login::getLogin();
+};
+
+TEST_F(SignIn, ANewDeviceBecomesAGuestAndLoadsItsAccount) {
+    answer(R"({"uid":1234,"userCode":"CODE","level":3,"gameLevel":12.9,"coin":50,"dollar":1.5,"gem":8,"pubKey":"key",
+               "firstLogin":2,"record":900,"isWriteCode":true,
+               "propInfo":[{"propId":1,"num":4},{"propId":2},{"propId":4,"num":9},{"num":9}]})");
+
+    EXPECT_TRUE(succeeds(login, &Login::autoLogin));
+
+    EXPECT_THAT(attempts(), ElementsAre(R"({"loginType":0})"));
+    const User savedUser;
+    EXPECT_EQ(std::tie(savedUser.from, savedUser.uid, savedUser.publicKey), std::tuple(From::Guest, "1234", "key"));
+    EXPECT_EQ(std::tie(user().userCode, user().firstLogin, user().isWriteCode), std::tuple("CODE", true, true));
+    const Player saved;
+    EXPECT_EQ(std::tie(saved.bestLevel, saved.bestScore, saved.currency), std::tuple(3, 900, 50));
+    EXPECT_EQ(std::tie(saved.hammer, saved.magicWand, saved.refresh), std::tuple(4, 0, -1));
+    EXPECT_EQ(std::tie(player().level, player().cash, player().gems), std::tuple(12, 1.5f, 8));
+}
+
+TEST_F(SignIn, ARefusedTokenIsRenewedThroughTheHostAndNeverLogged) {
+    remote.handle("POST /login", [](const support::Request& request) {
+        return support::Reply{.status = request.body.find("provider-token") == std::string::npos ? 401 : 200};
+    });
+
+    EXPECT_TRUE(succeeds(login, &Login::thirdLogin, From::Facebook));
+    EXPECT_TRUE(succeeds(login, &Login::autoLogin));
+
+    const char* withToken = R"({"accesstoken":"provider-token","loginType":2})";
+    EXPECT_THAT(attempts(), ElementsAre(R"({"accesstoken":"","loginType":2})", withToken, withToken));
+    EXPECT_THAT(host.callsTo("login"), ElementsAre(ElementsAre("2")));
+    EXPECT_EQ(User().name, "Ada");
+    EXPECT_THAT(host.logLines(), testing::Contains(HasSubstr(R"("accesstoken":"***")")));
+    EXPECT_THAT(host.logLines(), testing::Each(testing::Not(HasSubstr("provider-token"))));
+}
+
+TEST_F(SignIn, AnAnswerWithoutATokenFailsAndChangesNothing) {
+    answer(R"({"uid":5})", 401);
+    host.setLoginAnswer(Answer::No);
+    EXPECT_FALSE(succeeds(login, &Login::thirdLogin, From::Google));
+    for (const char* text : {"cancel", R"({"accessToken":null,"name":"Ada"})", R"({"accessToken":5})"}) {
+        host.setLoginAnswer(Answer::Yes, text);
+        EXPECT_FALSE(succeeds(login, &Login::thirdLogin, From::Google)) << text;
+    }
+    EXPECT_EQ(std::tie(user().from, user().name, user().uid), std::tuple(From::None, "", ""));
+}
+
+TEST_F(SignIn, ANewTokenIsKeptEvenWhenTheServerRefusesIt) {
+    host.setLoginAnswer(Answer::Yes, R"({"accessToken":"bare"})");
+    EXPECT_FALSE(succeeds(login, &Login::thirdLogin, From::Google));
+    EXPECT_EQ(User().idToken, "bare");
+    EXPECT_EQ(User().from, From::Google);
+}
+
+}  // namespace
