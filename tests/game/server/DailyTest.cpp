@@ -67,7 +67,8 @@ TEST_F(Daily, TheChallengeOpensWithItsFirstAmountAtALocalTime) {
 
 TEST_F(Daily, AnInvitationPaysAndInviteesAreListed) {
     user().uid = "77";
-    answer(R"({"dollar":6,"writeCodeDollar":0.5,"inviteeInfos":[{"name":"Bo","dollar":1.5},{"name":"Cy"},{"name":"Al","dollar":2}]})");
+    answer(
+        R"({"dollar":6,"writeCodeDollar":0.5,"inviteeInfos":[{"name":"Bo","dollar":1.5},{"name":"Cy"},{"name":"Al","dollar":2}]})");
     EXPECT_TRUE(succeeds(server, &Server::inviterCode, "CODE"));
     EXPECT_EQ(sent(), R"(POST /checkCode {"userCode":"CODE"})");
     EXPECT_EQ(std::tie(config.dollar, config.writeCodeDollar), std::tuple(6.0f, 0.5f));

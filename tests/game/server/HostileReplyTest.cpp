@@ -10,7 +10,8 @@ namespace {
 json scalars(const json& value) {
     json object;
     std::istringstream keys(
-        "adShowTimes checkIn coin continueTimes cubeRow cubeScore cubeType day days dollar error firstLogin gameLevel gem "
+        "adShowTimes checkIn coin continueTimes cubeRow cubeScore cubeType day days dollar error firstLogin gameLevel "
+        "gem "
         "googleThreshold id initDollar inputLimit isNewRecord isWriteCode issuedDollar level lightningChance "
         "missionColorChance msg name num paceNum price propTotalNum pubKey record rule score threshold time totalCoin "
         "totalDollar totalGem totalNum type uid upAddPace upgradeCoin userCode value word writeCodeDollar");
@@ -23,8 +24,8 @@ json scalars(const json& value) {
 json everywhere(const json& value) {
     const json entries = {scalars(value), value};
     json object = scalars(value);
-    for (const char* key : {"checkConfig", "commonWords", "cubeProps", "inviteeInfos", "levelRewardConfig", "newbieWords",
-                            "prizes", "propInfo", "props"}) {
+    for (const char* key : {"checkConfig", "commonWords", "cubeProps", "inviteeInfos", "levelRewardConfig",
+                            "newbieWords", "prizes", "propInfo", "props"}) {
         object[key] = entries;
     }
     object["cubeCoin"] = scalars(value);

@@ -7,7 +7,9 @@ using Words = std::vector<std::string>;
 
 class WordMatch : public ServerFixture {
 protected:
-    auto match(const Words& words) { return call<bool, std::string, std::string>(server, &Server::matchWords, "Pet", words); }
+    auto match(const Words& words) {
+        return call<bool, std::string, std::string>(server, &Server::matchWords, "Pet", words);
+    }
 };
 
 TEST_F(WordMatch, GoesToTheMatchingServiceWithTheUserIdAlone) {

@@ -8,7 +8,8 @@ namespace {
 using Startup = ServerFixture;
 
 TEST_F(Startup, OnlyAWholeNumberAboveZeroForcesAnUpdate) {
-    for (const auto& [body, forced] : {std::pair{"0", false}, {"2", true}, {"-1", false}, {"1.5", false}, {"{}", false}}) {
+    for (const auto& [body, forced] :
+         {std::pair{"0", false}, {"2", true}, {"-1", false}, {"1.5", false}, {"{}", false}}) {
         answer(body);
         EXPECT_EQ((call<bool, bool>(server, &Server::forceUpdate)), std::tuple(true, forced)) << body;
     }
@@ -18,7 +19,8 @@ TEST_F(Startup, OnlyAWholeNumberAboveZeroForcesAnUpdate) {
 }
 
 TEST_F(Startup, TheConfigurationSetsTheNumbersAndAddsToTheLevelTable) {
-    answer(R"({"cubeScore":1,"cubeRow":2.9,"paceNum":3,"upAddPace":4,"inputLimit":5,"continueTimes":6,"lightningChance":7,
+    answer(
+        R"({"cubeScore":1,"cubeRow":2.9,"paceNum":3,"upAddPace":4,"inputLimit":5,"continueTimes":6,"lightningChance":7,
                "missionColorChance":8,"adShowTimes":9,"threshold":0.5,"googleThreshold":2,"levelRewardConfig":[
                {"level":2,"score":300,"upgradeCoin":10,"cubeType":5},{"level":3,"score":600,"upgradeCoin":0},
                {"level":1,"score":100,"upgradeCoin":0,"cubeType":0}]})");
@@ -26,9 +28,10 @@ TEST_F(Startup, TheConfigurationSetsTheNumbersAndAddsToTheLevelTable) {
     EXPECT_TRUE(succeeds(server, &Server::config));
 
     EXPECT_EQ(sent(), "GET /config");
-    EXPECT_THAT((std::vector{config.cubeScore, config.cubeRow, config.paceNum, config.upAddPace, config.inputLimit,
-                             config.continueTimes, config.lightningChance, config.missionColorChance, config.adShowTimes}),
-                ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
+    EXPECT_THAT(
+        (std::vector{config.cubeScore, config.cubeRow, config.paceNum, config.upAddPace, config.inputLimit,
+                     config.continueTimes, config.lightningChance, config.missionColorChance, config.adShowTimes}),
+        ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
     EXPECT_EQ(std::tie(config.threshold, config.googleThreshold), std::tuple(0.5f, 2.0f));
     const Level first(1, 0, 100, Level::Reward::None);
     const Level second(2, 10, 300, Level::Reward::Coins);

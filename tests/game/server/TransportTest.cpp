@@ -29,7 +29,8 @@ TEST_F(Transport, AQueryIsSortedAndPercentEncodedAndStaysOutOfTheLog) {
 
     EXPECT_EQ(sent(), "GET /path?k%20y=a%26b%3Dc%23%C3%A9%2B&z=a-Z_0.~");
     EXPECT_FALSE(remote.lastRequest().headers.contains("Content-Type"));
-    EXPECT_THAT(host.logLines(), ElementsAre("API: " + remote.origin() + "/path", "response json: \n{\"a\":\"é\",\"b\":1}"));
+    EXPECT_THAT(host.logLines(),
+                ElementsAre("API: " + remote.origin() + "/path", "response json: \n{\"a\":\"é\",\"b\":1}"));
     EXPECT_EQ(engine::HttpClient::getInstance()->getOptions().connectTimeout, 10s);
     EXPECT_EQ(engine::HttpClient::getInstance()->getOptions().readTimeout, 10s);
 }
