@@ -1,14 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
+#include "Stopwatch.h"
 #include "board/Board.h"
 
 namespace {
-
-using Seconds = std::chrono::duration<double>;
-
-constexpr Seconds kFrame(1.0 / 60);
 
 /// As many blocks as there can be. The lower four rows are one union with lightning along its top, so the clear takes
 /// five rows and every block above them falls.
@@ -32,17 +27,15 @@ void clearAndDrop(qx::Board& board) {
 
 void unionClearAndDropOnAFullBoard(benchmark::State& state) {
     qx::Board board;
-    Seconds total{};
+    double total = 0;
     for (auto _ : state) {
         fillBoard(board);
-        const auto start = std::chrono::steady_clock::now();
-        clearAndDrop(board);
-        const Seconds taken = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(taken.count());
+        const double taken = secondsOf([&] { clearAndDrop(board); });
+        state.SetIterationTime(taken);
         total += taken;
     }
     state.counters["figure: union test, clear and drop, % of a frame (target < 1)"] =
-        benchmark::Counter(100 * total / kFrame, benchmark::Counter::kAvgIterations);
+        benchmark::Counter(100 * total / kFrameSeconds, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(unionClearAndDropOnAFullBoard)->UseManualTime();
 

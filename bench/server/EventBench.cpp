@@ -1,21 +1,16 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
+#include "Stopwatch.h"
 #include "server/AppEvent.h"
 #include "server/ScriptedServer.h"
 
 namespace {
 
-using Seconds = std::chrono::duration<double>;
-
 constexpr const char* kRoute = "POST /app/event";
 constexpr int kEvents = 200;
 
-Seconds timeOneReport() {
-    const auto start = std::chrono::steady_clock::now();
-    AppEvent::report("game_enter_ok", R"({"level":12})");
-    return std::chrono::steady_clock::now() - start;
+double timeOneReport() {
+    return secondsOf([] { AppEvent::report("game_enter_ok", R"({"level":12})"); });
 }
 
 /// A report that waited for the network would take the whole time-out while the server withholds its reply.
@@ -26,17 +21,17 @@ void reportAnEvent(benchmark::State& state) {
     timeOneReport();
     server.deliverReplies();
 
-    Seconds answered{};
-    Seconds stalled{};
+    double answered = 0;
+    double stalled = 0;
     for (auto _ : state) {
         answered += timeOneReport();
         server.deliverReplies();
 
         server.hold(kRoute);
-        const Seconds taken = timeOneReport();
+        const double taken = timeOneReport();
         server.release(kRoute);
         server.deliverReplies();
-        state.SetIterationTime(taken.count());
+        state.SetIterationTime(taken);
         stalled += taken;
     }
     state.counters["figure: event report, stalled / answering server (target <= 2)"] = stalled / answered;

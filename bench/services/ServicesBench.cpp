@@ -2,21 +2,15 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <fstream>
 
+#include "Stopwatch.h"
 #include "services/ServicesProcess.h"
 
 namespace {
 
 using nlohmann::json;
 using support::ServicesProcess;
-
-double secondsOf(auto work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// One connection to a fresh service, signed in.
 struct Player {
