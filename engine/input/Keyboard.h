@@ -14,6 +14,7 @@ public:
 };
 
 /// The real keyboard: what is typed goes to the receiver that has the focus.
+/// Every new touch takes the focus away, before any listener hears of it.
 class Keyboard {
 public:
     /// Null while nothing has the focus.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/Keyboard.h"
+
 namespace engine {
 namespace {
 
@@ -25,6 +27,7 @@ void TouchDispatcher::collectListeners(Node& node, Vec2 location, std::vector<Cl
 
 void TouchDispatcher::begin(Node& scene, Vec2 location) {
     cancel();
+    Keyboard::setFocus(nullptr);
     touch_ = {.location = location, .previous = location, .start = location};
 
     std::vector<Claim> candidates;

@@ -37,11 +37,13 @@ struct Probe : Application, TextReceiver {
         Button* button = Button::create();
         button->setContentSize({10, 10});
         button->setPosition({100, 700});
-        button->onTap([this] { note("tap"); });
+        button->onTap([this] {
+            Keyboard::setFocus(this);
+            note("tap");
+        });
         Scene* scene = Scene::create();
         scene->addChild(button);
         director->runWithScene(scene);
-        Keyboard::setFocus(this);
         return true;
     }
 
