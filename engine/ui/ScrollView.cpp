@@ -86,7 +86,7 @@ void ScrollView::touchMoved(Touch& touch) {
     if (finger_ == Finger::Up) return;
     const Vec2 from = finger_ == Finger::Dragging ? touch.previous : touch.start;
     const Vec2 moved = convertToNodeSpace(touch.location) - convertToNodeSpace(from);
-    const auto [along, across] = axis_ == Axis::Vertical ? moved : Vec2{-moved.x, moved.y};
+    const auto [along, across] = axis_ == Axis::Vertical ? Vec2{moved.y, moved.x} : Vec2{-moved.x, moved.y};
     if (finger_ == Finger::Down) {
         // A drag across the axis is left to whatever scrolls that way.
         if (std::abs(along) < std::max(kDragThreshold, std::abs(across))) return;

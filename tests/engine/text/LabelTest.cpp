@@ -1,98 +1,158 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
+#include "ScratchStage.h"
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"
-#include "stage/Stage.h"
 
 using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
+constexpr Color kRed{255, 0, 0}, kBlue{0, 0, 255};
+constexpr Vec2 kSpot{180, 400};
+
+Label* labelOf(std::string_view text, float size = 20) {
+    return Label::createWithSystemFont(text, {}, size);
+}
+
 class LabelTest : public testing::Test, public support::Stage {
 protected:
-    Label* label(std::string_view text, float size = 20) {
-        return put(Label::createWithSystemFont(text, {}, size), {187, 400});
-    }
-
-    /// The world rectangle around the pixels that are close to the colour.
-    Rect extentOf(Color color) {
+    /// The world rectangle around the pixels of about this colour.
+    Rect inkOf(Color color) {
         const Image picture = snapshot();
-        Vec2 low{1e6, 1e6}, high;
+        int left = picture.width(), right = 0, top = picture.height(), bottom = 0;
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
                 const Color pixel = picture.at(x, y);
                 if (std::abs(pixel.r - color.r) + std::abs(pixel.g - color.g) + std::abs(pixel.b - color.b) > 150)
                     continue;
-                const Vec2 point = director().convertToGL({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-                low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-                high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+                left = std::min(left, x), right = std::max(right, x + 1);
+                top = std::min(top, y), bottom = std::max(bottom, y + 1);
             }
         }
-        return {low, {high.x - low.x, high.y - low.y}};
+        return {{float(left), float(picture.height() - bottom)}, {float(right - left), float(bottom - top)}};
+    }
+
+    std::size_t rasterisationsIn(int frames) {
+        const std::size_t before = Label::getRasterisationCount();
+        for (int i = 0; i < frames; ++i) {
+            step();
+            draw();
+        }
+        return Label::getRasterisationCount() - before;
     }
 };
 
-TEST_F(LabelTest, CapitalsFillTheMeasuredWidthAndStandInTheMiddle) {
-    const Label* capitals = label("HEIGHTH", 40);
-    const Rect ink = extentOf(kWhite);
-    EXPECT_NEAR(ink.size.width, capitals->width(), 8);
-    EXPECT_NEAR(ink.center().x, 187, 1.5);
-    EXPECT_NEAR(ink.center().y, 401, 1.5);
-    EXPECT_GT(label("A  ")->width(), label("A")->width());
-    EXPECT_EQ(label("")->getContentSize(), Size{});
+TEST_F(LabelTest, ItsSizeFollowsItsText) {
+    Label* label = labelOf("");
+    EXPECT_EQ(label->getContentSize(), Size{});
+
+    label->setString("code");
+    const Size word = label->getContentSize();
+    EXPECT_NEAR(word.height, 23.4, 0.1);
+    label->setString("code   ");
+    EXPECT_GT(label->width(), word.width + 10);
+
+    label->setString("code\nc");
+    label->setLineSpacing(6);
+    EXPECT_EQ(label->getContentSize(), (Size{word.width, 2 * word.height + 6}));
+    label->setFontSize(40);
+    EXPECT_FLOAT_EQ(label->width(), 2 * word.width);
 }
 
-TEST_F(LabelTest, WrapsAtBlanksAndCutsAWordThatIsTooLong) {
-    const float line = label("x")->height();
-    const std::pair<std::string, int> kLines[] = {
-        {"one", 1}, {"one\n\ntwo", 3}, {"alpha beta gamma", 2}, {"WWWWWWWWWWWW", 3}, {"ÄÄÄÄÄÄÄÄÄÄÄÄ", 2}};
-    for (const auto& [text, lines] : kLines) {
-        Label* wrapped = label(text);
-        wrapped->setWrapWidth(100);
-        wrapped->setLineSpacing(6);
-        EXPECT_NEAR(wrapped->height(), lines * line + (lines - 1) * 6, 1e-3) << text;
+TEST_F(LabelTest, WrapsAtBlanksAndBreaksLongWords) {
+    const Size room = labelOf("mmmm ")->getContentSize();
+    const std::pair<const char*, int> cases[] = {{"mmmm", 1},      {"mmm mmm mmm", 3}, {"i i i mmmm", 2},
+                                                 {"mmmmmmmmm", 3}, {"m\n\nm", 3},      {"éééééééé", 2}};
+    for (const auto& [text, lines] : cases) {
+        Label* label = labelOf(text);
+        label->setWrapWidth(room.width);
+        EXPECT_EQ(label->width(), room.width);
+        EXPECT_NEAR(label->height() / room.height, lines, 0.01) << text;
     }
 }
 
-TEST_F(LabelTest, AlignsOutlinesAndUnderlines) {
-    constexpr Color kRed{255, 0, 0};
-    Label* text = label("H", 40);
-    text->setWrapWidth(200);
-    text->setAlignment(TextAlign::Right);
-    const Rect plain = extentOf(kWhite);
-    EXPECT_NEAR(plain.right(), 287, 5);
-
-    text->enableOutline(kRed, 3);
-    EXPECT_NEAR(extentOf(kRed).top(), plain.top() + 3, 1.1);
-    text->enableUnderline();
-    EXPECT_LT(extentOf(kWhite).bottom(), plain.bottom() - 4);
+TEST_F(LabelTest, CapitalsStandInTheMiddleAndLinesAreAligned) {
+    Label* label = put(labelOf("HH", 40), kSpot);
+    label->setWrapWidth(200);
+    EXPECT_NEAR(inkOf(kWhite).center().y, kSpot.y + 1, 1.5);
+    EXPECT_NEAR(inkOf(kWhite).left(), kSpot.x - 100, 4);
+    label->setAlignment(TextAlign::Center);
+    EXPECT_NEAR(inkOf(kWhite).center().x, kSpot.x, 1.5);
+    label->setAlignment(TextAlign::Right);
+    EXPECT_NEAR(inkOf(kWhite).right(), kSpot.x + 100, 4);
 }
 
-TEST_F(LabelTest, IsRasterisedOnlyWhenSeenChangedOrAtRestInANewScale) {
-    Label* text = label("word");
-    label("unseen")->setPosition({-500, 0});
-    step(10);
-    EXPECT_EQ(Label::getRasterisationCount(), 0u);
-
-    text->runAction(spawn(scaleTo(0.5f, 0.6f), fadeTo(0.5f, 100), moveBy(2, {33, 7})));
-    for (int frame = 0; frame < 60; ++frame) {
-        text->setString("word");
-        text->setTextColor({static_cast<std::uint8_t>(frame), 0, 0});
-        draw();
-        step();
-    }
-    EXPECT_EQ(Label::getRasterisationCount(), 2u);
+TEST_F(LabelTest, OutlineAndUnderlineReachBeyondTheLetters) {
+    Label* label = put(labelOf("HH", 40), kSpot);
+    label->enableOutline(kBlue, 3);
+    label->setTextColor(kRed);
+    const Rect letters = inkOf(kRed);
+    EXPECT_NEAR(inkOf(kBlue).size.width, letters.size.width + 6, 2);
+    label->enableUnderline();
+    EXPECT_LT(inkOf(kRed).bottom(), letters.bottom() - 4);
 }
 
-TEST_F(LabelTest, SurvivesAnyTextAndReportsABadFont) {
-    for (const std::string& text : {std::string("\xff\x80\x80 \xf0\x9f\x98\x80"), std::string(100'000, 'W')}) {
-        label(text);
-        label(text)->setWrapWidth(1);
+TEST_F(LabelTest, RasterisesOnlyWhatIsSeenAndHasChanged) {
+    Label* label = put(labelOf("word"), {180, -200});
+    EXPECT_EQ(rasterisationsIn(2), 0);
+    label->setPosition(kSpot);
+    EXPECT_EQ(rasterisationsIn(6), 1);
+
+    label->setString("word");
+    label->setTextColor(kRed);
+    label->setOpacity(200);
+    EXPECT_EQ(rasterisationsIn(6), 0);
+    label->setString("other");
+    EXPECT_EQ(rasterisationsIn(6), 1);
+
+    label->runAction(scaleTo(0.5f, 1.4f));
+    EXPECT_EQ(rasterisationsIn(40), 1) << "once, when it has come to rest";
+}
+
+TEST_F(LabelTest, AScaledLabelIsAsCrispAsOneOfThatSize) {
+    const auto solidPixelsOf = [&](float size, float scale) {
+        scene().removeAllChildren();
+        put(labelOf("planet", size), kSpot)->setScale(scale);
+        const Image picture = snapshot();
+        const std::span pixels(picture.data(), picture.width() * picture.height());
+        return static_cast<double>(std::ranges::count_if(pixels, [](Color pixel) { return pixel.r > 245; }));
+    };
+    const double exact = solidPixelsOf(30, 1);
+    ASSERT_GT(exact, 200);
+    EXPECT_NEAR(solidPixelsOf(10, 3), exact, exact / 10);
+}
+
+TEST_F(LabelTest, StrangeTextsAreHarmless) {
+    const std::string texts[] = {"\xff\xc3",
+                                 "\x80\x80\x80 \xf0\x9f",
+                                 "語😀",
+                                 std::string("a\0b", 3),
+                                 "\n",
+                                 "   ",
+                                 std::string(100'000, 'W'),
+                                 std::string(100'000, '\n') + "a"};
+    for (const std::string& text : texts) {
+        for (const float wrapWidth : {0.f, 300.f}) {
+            scene().removeAllChildren();
+            put(labelOf(text), kSpot)->setWrapWidth(wrapWidth);
+            draw();
+        }
     }
-    draw();
-    for (const char* font : {"absent.ttf", "absent.ttf", "words.list"})
-        EXPECT_EQ(Label::createWithTTF("x", font, 12), nullptr);
-    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("absent.ttf"), testing::HasSubstr("words.list")));
+}
+
+TEST(LabelFontTest, AMissingOrDamagedFontGivesNullAndOneLine) {
+    ScratchStage stage;
+    stage.write("damaged.ttf", "no font");
+    for (const char* file : {"missing.ttf", "damaged.ttf"}) {
+        EXPECT_EQ(Label::createWithTTF("a", file, 12), nullptr);
+        EXPECT_EQ(Label::createWithTTF("b", file, 14), nullptr);
+        EXPECT_THAT(stage.takeErrors(), ElementsAre(HasSubstr(file)));
+    }
 }
 
 }  // namespace
