@@ -1,0 +1,23 @@
+#pragma once
+
+// What several screens ask of the host in the same way.
+
+#include <string>
+
+#include "bridge/Bridge.h"
+#include "uikit/Alert.h"
+#include "uikit/NodeAvailable.h"
+
+/// Shows an interstitial advertisement, unless the placement has had its showings for today.
+void showCappedInterstitial(const std::string& placement);
+
+/// Hands the player's invitation code to the share sheet.
+void shareInvitation(zr::Bridge::ShareCallback onAnswer);
+
+/// The same, and a success shows as a toast on the node.
+template <class Base>
+void shareInvitationFrom(Live<Base>* node) {
+    shareInvitation(whileLive(node, [node](bool shared) {
+        if (shared) kv::Alert::alert("Success", node);
+    }));
+}
