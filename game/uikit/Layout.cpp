@@ -11,6 +11,14 @@ void arrange(Node* node, const Placement& placement) {
     if (placement.hidden) node->setVisible(false);
 }
 
+void show(std::initializer_list<Node*> nodes) {
+    for (Node* node : nodes) node->setVisible(true);
+}
+
+void hide(std::initializer_list<Node*> nodes) {
+    for (Node* node : nodes) node->setVisible(false);
+}
+
 void fillParent(Node* node) {
     const Size size = node->getParent()->getContentSize();
     arrange(node, {.size = size, .anchor = kCenter, .at = size.center()});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 
 #include "uikit/Screen.h"
@@ -38,6 +39,9 @@ template <class T>
 void discard(T*& node) {
     if (node) std::exchange(node, nullptr)->removeFromParent();
 }
+
+void show(std::initializer_list<Node*> nodes);
+void hide(std::initializer_list<Node*> nodes);
 
 /// Gives the node its parent's size and puts it in the middle.
 void fillParent(Node* node);

@@ -1,5 +1,7 @@
 #include "uikit/Widgets.h"
 
+#include <algorithm>
+
 namespace {
 
 engine::Label* label(std::string_view text, std::string_view font, float size, Color color) {
@@ -32,6 +34,18 @@ engine::Label* systemText(std::string_view text, float size, Color color) {
 engine::Label* centered(engine::Label* label) {
     label->setAlignment(engine::TextAlign::Center);
     return label;
+}
+
+void setElided(engine::Label* label, std::string_view text, float maxWidth) {
+    // More than any line of the screen holds, so that an endless text is not measured again and again.
+    constexpr std::size_t kMaxBytes = 200;
+    std::string line(text.substr(0, engine::startOfCharacter(text, kMaxBytes)));
+    std::ranges::replace(line, '\n', ' ');
+    label->setString(line);
+    while (label->width() > maxWidth && !line.empty()) {
+        line.resize(engine::startOfCharacter(line, line.size() - 1));
+        label->setString(line + "...");
+    }
 }
 
 engine::Button* iconButton(std::string_view file, Callback onTap) {

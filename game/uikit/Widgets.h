@@ -22,6 +22,8 @@ engine::Label* numberText(std::string_view text, float size, Color color = kWhit
 engine::Label* systemText(std::string_view text, float size, Color color = kWhite);
 /// Centres the label's lines on one another.
 engine::Label* centered(engine::Label* label);
+/// Shows a text from outside, such as a name, on one line; one that is too wide is cut and ends in dots.
+void setElided(engine::Label* label, std::string_view text, float maxWidth);
 
 engine::Button* iconButton(std::string_view file, Callback onTap);
 engine::Button* iconButton(std::string_view file, std::string_view pressedFile, Callback onTap);

@@ -7,6 +7,10 @@
 
 using zr::Bridge;
 
+void showInterstitial() {
+    Bridge::getInstance()->showAd(Bridge::AdMode::Interstitial, "", [](bool, Bridge::AdReason) {});
+}
+
 void showCappedInterstitial(const std::string& placement) {
     if (!Store::getStore()->needShowAdToday(placement, Config::getConfig()->adShowTimes)) return;
     const auto count = [placement](bool shown, Bridge::AdReason) {

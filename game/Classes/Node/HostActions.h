@@ -8,6 +8,8 @@
 #include "uikit/Alert.h"
 #include "uikit/NodeAvailable.h"
 
+/// Shows an interstitial advertisement, and ignores the answer.
+void showInterstitial();
 /// Shows an interstitial advertisement, unless the placement has had its showings for today.
 void showCappedInterstitial(const std::string& placement);
 

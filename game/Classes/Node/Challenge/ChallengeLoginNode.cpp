@@ -1,0 +1,49 @@
+#include "Classes/Node/Challenge/ChallengeLoginNode.h"
+
+#include "Classes/Node/Challenge/ChallengeWidgets.h"
+#include "Classes/Node/CommonButtons.h"
+#include "server/AppEvent.h"
+#include "server/Login.h"
+#include "uikit/Alert.h"
+
+ChallengeLoginNode* ChallengeLoginNode::create(std::function<void(bool)> onLogin, std::function<void()> onClose,
+                                               std::string from) {
+    return construct<ChallengeLoginNode>(std::move(onLogin), std::move(onClose), std::move(from));
+}
+
+bool ChallengeLoginNode::init() {
+    if (!ChallengeNode::init({kChallengePanelWidth, 260}, "LOGIN TO CASH OUT")) return false;
+    place(facebookLoginButton([this] { fbButtonDidTap(); }), frame_, {.anchor = kBottom, .at = onCenterLine(120)});
+    place(googleLoginButton([this] { ggButtonDidTap(); }), frame_, {.anchor = kBottom, .at = onCenterLine(53)});
+    return true;
+}
+
+void ChallengeLoginNode::fbButtonDidTap() {
+    if (busy_) return;
+    if (reportsEvents()) AppEvent::report(CALL_SITE_CODE, "challenge_open_loginpopup_fb_click");
+    signIn(User::LoginFrom::Facebook);
+}
+
+void ChallengeLoginNode::ggButtonDidTap() {
+    if (busy_) return;
+    if (reportsEvents()) AppEvent::report(CALL_SITE_CODE, "challenge_open_loginpopup_google_click");
+    signIn(User::LoginFrom::Google);
+}
+
+void ChallengeLoginNode::signIn(User::LoginFrom provider) {
+    busy_ = true;
+    Login::getLogin()->thirdLogin(provider, whileLive(this, [this](bool ok) { signInDidEnd(ok); }));
+}
+
+void ChallengeLoginNode::signInDidEnd(bool ok) {
+    busy_ = false;
+    if (!ok) kv::Alert::alert("Login Failed", getScene());
+    ChallengeNode::closeButtonDidTap();
+    if (onLogin_) onLogin_(ok);
+}
+
+void ChallengeLoginNode::closeButtonDidTap() {
+    if (reportsEvents()) AppEvent::report(CALL_SITE_CODE, "challenge_open_loginpopup_close_click");
+    ChallengeNode::closeButtonDidTap();
+    if (onClose_) onClose_();
+}
