@@ -1,12 +1,11 @@
 #include <algorithm>
 #include <numeric>
-#include <random>
 
 #include "data/Config.h"
 #include "data/File.h"
 #include "data/Numbers.h"
 #include "data/StylesConfig.h"
-#include "engine/base/Clock.h"
+#include "data/Shuffle.h"
 
 namespace {
 
@@ -32,18 +31,10 @@ std::vector<int> drawPattern(const StylesConfig& styles, int level) {
     return {};
 }
 
-void shuffle(std::vector<int>& pieces) {
-    const auto now = std::chrono::duration_cast<std::chrono::microseconds>(engine::Clock::now().time_since_epoch());
-    std::minstd_rand generator(static_cast<std::uint32_t>(now.count()));
-    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
-        std::swap(pieces[i], pieces[std::uniform_int_distribution(i, pieces.size() - 1)(generator)]);
-    }
-}
-
 /// Scatters the blocks and the row's free cells, and colours the blocks from left to right.
 qx::Line layOut(std::vector<int> pieces, bool missionMode) {
     pieces.insert(pieces.end(), kBoardCols - std::reduce(pieces.begin(), pieces.end()), kGap);
-    shuffle(pieces);
+    shuffleByClock(pieces);
 
     qx::Line line;
     int column = 0;

@@ -1,0 +1,118 @@
+#include "Classes/Node/Board/BoardNode.h"
+#include "Classes/Scene/GameScene.h"
+#include "data/Player.h"
+#include "server/Server.h"
+#include "uikit/Alert.h"
+#include "uikit/BadgeButton.h"
+
+void BoardNode::cancelAllProps() {
+    hammerMode_ = false;
+    magicWandMode_ = false;
+    lightTile(nullptr);
+    propMask_->setVisible(false);
+    if (playScreen()) playScreen()->aboveBoardNode();
+}
+
+/// Starts the prop's operation, which a refusal ends again.
+void BoardNode::payForProp(Prop::Type prop, std::function<void(bool ok)> then) {
+    beginOperation();
+    Server::getServer()->useProp(prop, whileLive(this, [this, generation = generation_, then = std::move(then)](bool ok) {
+        updateBoardNodeHammerBadge();
+        GameScene::updatePropBadge();
+        if (generation != generation_) return;
+        then(ok);
+        if (ok) return;
+        kv::Alert::alert(kFailureText, this);
+        endOperation();
+    }));
+}
+
+BoardNode::Effect BoardNode::propEffect() {
+    return [this](const qx::Group& group, const Callback& continuation) {
+        playTileBoomPropDB(group, [this, continuation] {
+            if (!continuation) return;
+            cancelAllProps();
+            continuation();
+            endOperation();
+        });
+    };
+}
+
+void BoardNode::useHammer() {
+    if (isBusy()) return;
+    cancelAllProps();
+    hammerMode_ = true;
+    propMask_->setVisible(true);
+    if (playScreen()) playScreen()->belowBoardNode();
+    updateBoardNodeHammerBadge();
+}
+
+void BoardNode::updateBoardNodeHammerBadge() {
+    hammerBadge_->setBadgeType(BadgeButton::BadgeType::Number, std::to_string(Player::getPlayer()->hammer));
+}
+
+void BoardNode::hammerGroup(int id, std::function<void(bool ok)> callback) {
+    if (isBusy() || !tileNodeWithGroupId(id)) return;
+    payForProp(Prop::Type::Hammer, [this, id, callback = std::move(callback)](bool ok) {
+        if (ok) {
+            playHammerDB(*model_.getGroup(id), [this, id] { clearGroup(id, propEffect()); });
+        } else {
+            tileNodeWithGroupId(id)->setLight(false);
+            deselectAllTileNodes();
+            cancelAllProps();
+        }
+        if (callback) callback(ok);
+    });
+}
+
+void BoardNode::useMagicWand() {
+    if (isBusy()) return;
+    cancelAllProps();
+    magicWandGroup(getRandomGroupId());
+}
+
+void BoardNode::magicWandGroup(int id) {
+    if (isBusy() || !tileNodeWithGroupId(id)) return;
+    payForProp(Prop::Type::MagicWand, [this, id](bool ok) {
+        if (ok) sweepColorOf(id);
+    });
+}
+
+void BoardNode::playMagicWand(int id) {
+    if (isBusy() || !tileNodeWithGroupId(id)) return;
+    beginOperation();
+    sweepColorOf(id);
+}
+
+void BoardNode::sweepColorOf(int id) {
+    playMagicWandDB([this, id] { clearColorGroup(id, propEffect()); });
+}
+
+void BoardNode::useRefresh() {
+    if (isBusy() || !playScreen()) return;
+    payForProp(Prop::Type::Refresh, [this](bool ok) {
+        if (!ok) return;
+        playScreen()->belowBoardNode();
+        playRefreshDB({});
+        selectAllTileNodes();
+        removeAllTileNodesByBlackHole([this] {
+            const int lines = getCurrentLines();
+            removeAllTiles();
+            refill(lines);
+            playScreen()->aboveBoardNode();
+            endOperation();
+        });
+    });
+}
+
+void BoardNode::selectTileNode(int id) {
+    if (TileNode* tile = tileNodeWithGroupId(id)) tile->setSelected(true);
+}
+
+void BoardNode::selectTileNodes(const std::vector<int>& ids) {
+    for (const int id : ids) selectTileNode(id);
+}
+
+void BoardNode::deselectAllTileNodes() {
+    for (TileNode* tile : tiles()) tile->setSelected(false);
+}
