@@ -22,6 +22,11 @@ void RichText::setContentSize(Size size) {
     layOut();
 }
 
+void RichText::setOpacity(std::uint8_t opacity) {
+    Node::setOpacity(opacity);
+    for (Label* paragraph : paragraphs_) paragraph->setOpacity(opacity);
+}
+
 void RichText::clearElements() {
     for (Label* paragraph : std::exchange(paragraphs_, {})) paragraph->removeFromParent();
 }

@@ -22,6 +22,7 @@ public:
     void pushBackElement(const RichElement& element);
     void setAlignment(TextAlign align);
     void setContentSize(Size size) override;
+    void setOpacity(std::uint8_t opacity) override;
 
 protected:
     void clearElements();

@@ -4,8 +4,8 @@
 #include "data/Config.h"
 #include "data/File.h"
 #include "data/Numbers.h"
-#include "data/StylesConfig.h"
 #include "data/Shuffle.h"
+#include "data/StylesConfig.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "uikit/Armatures.h"
 
-ArmatureDisplay* loopingArmature(const SkeletonFactory* factory, std::string_view armature, std::string_view animation) {
+ArmatureDisplay* loopingArmature(const SkeletonFactory* factory, std::string_view armature,
+                                 std::string_view animation) {
     ArmatureDisplay* display = factory->buildDisplay(armature);
     if (display) display->play(animation, ArmatureDisplay::kForever);
     return display;

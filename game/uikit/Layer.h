@@ -12,6 +12,7 @@ public:
     bool init() override;
 
     void setContentSize(Size size) override;
+    void setOpacity(std::uint8_t opacity) override;
     virtual void setBackgroundColor(Color backgroundColor);
     Color getBackgroundColor() const { return colorLayer_->getColor(); }
 

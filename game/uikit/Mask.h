@@ -16,6 +16,8 @@ public:
     bool init(Color color);
 
     void setContentSize(Size size) override;
+    /// Fades the dimming, not what lies on it.
+    void setOpacity(std::uint8_t opacity) override;
     void setColor(Color color) { bgLayer_->setBackgroundColor(color); }
     Color getColor() const { return bgLayer_->getBackgroundColor(); }
 

@@ -19,6 +19,12 @@ Sprite* picture(std::string_view file) {
     return sprite;
 }
 
+engine::LoadingBar* progressBar(std::string_view file) {
+    auto* bar = make<engine::LoadingBar>();
+    bar->setTexture(file);
+    return bar;
+}
+
 engine::Label* titleText(std::string_view text, float size, Color color) {
     return label(text, kTitleFont, size, color);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/ui/LoadingBar.h"
 #include "uikit/Button.h"
 #include "uikit/Layout.h"
 
@@ -16,6 +17,8 @@ inline constexpr const char* kNumberFont = "DIN-Bold.otf";
 inline constexpr const char* kSystemFont = "/system/fonts/DroidSans-Bold.ttf";
 
 Sprite* picture(std::string_view file);
+
+engine::LoadingBar* progressBar(std::string_view file);
 
 engine::Label* titleText(std::string_view text, float size, Color color = kWhite);
 engine::Label* numberText(std::string_view text, float size, Color color = kWhite);

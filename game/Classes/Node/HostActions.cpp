@@ -7,6 +7,12 @@
 
 using zr::Bridge;
 
+void showRewardedAd(std::function<void(bool watched)> onAnswer) {
+    zr::Bridge::getInstance()->showAd(
+        zr::Bridge::AdMode::Rewarded, "",
+        [onAnswer = std::move(onAnswer)](bool watched, zr::Bridge::AdReason) { onAnswer(watched); });
+}
+
 void showInterstitial() {
     Bridge::getInstance()->showAd(Bridge::AdMode::Interstitial, "", [](bool, Bridge::AdReason) {});
 }

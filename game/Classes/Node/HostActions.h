@@ -8,6 +8,11 @@
 #include "uikit/Alert.h"
 #include "uikit/NodeAvailable.h"
 
+/// What the player is told when a rewarded advertisement was not watched to its end.
+inline constexpr const char* kNotWatchedText = "Wait a moment";
+
+/// Shows a rewarded advertisement. The answer comes on a thread of the host's, so guard it with `whileLive`.
+void showRewardedAd(std::function<void(bool watched)> onAnswer);
 /// Shows an interstitial advertisement, and ignores the answer.
 void showInterstitial();
 /// Shows an interstitial advertisement, unless the placement has had its showings for today.

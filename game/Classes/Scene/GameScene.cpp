@@ -80,7 +80,8 @@ void GameScene::buildMissionHeader() {
     const int level = Player::getPlayer()->level;
     Sprite* pauseBox = place(picture("move_bg.png"), this,
                              {.size = header::kSmallBox, .anchor = kTopLeft, .at = {header::kMargin, header::top()}});
-    place(iconButton("pause.png", [this] { pauseButtonDidTap(); }), pauseBox, {.size = {44, 44}, .at = pauseBox->middle()});
+    place(iconButton("pause.png", [this] { pauseButtonDidTap(); }), pauseBox,
+          {.size = {44, 44}, .at = pauseBox->middle()});
     missionLevelLabel_ = header::addCounterBox(this, "Level", level);
     missionNode_ = place(MissionNode::create(), this,
                          {.size = {visibleSize().width - 152, header::kHeight},
@@ -107,7 +108,8 @@ void GameScene::buildBoard() {
     const Vec2 frameTop{visibleRect().center().x, header::top() - header::kHeight - kGap};
 
     boardFrame_ = place(picture("board_bg.png"), this, {.size = frame, .anchor = kTop, .at = frameTop});
-    boardNode_ = place(BoardNode::create(), this, {.size = board, .anchor = kTop, .at = frameTop - Vec2{0, border}, .z = play_z::kBoard});
+    boardNode_ = place(BoardNode::create(), this,
+                       {.size = board, .anchor = kTop, .at = frameTop - Vec2{0, border}, .z = play_z::kBoard});
     boardBorder_ = place(picture("board_border.png"), boardNode_, {.size = frame, .at = board.center()});
     boardActiveFrame_ = place(picture("board_active.png"), boardNode_, {.size = frame, .at = board.center()});
 }
@@ -132,11 +134,12 @@ void GameScene::buildInput() {
     const Size row{boardFrame_->width(), kInputRowHeight};
     const Placement field{.size = {row.width - 80, 47}, .anchor = kLeft, .at = row.at(kLeft)};
 
-    inputRow_ = place(Node::create(), this, {.size = row, .anchor = kTop, .at = {boardFrame_->x(), bottomOf(boardFrame_) - kGap}});
+    inputRow_ = place(Node::create(), this,
+                      {.size = row, .anchor = kTop, .at = {boardFrame_->x(), bottomOf(boardFrame_) - kGap}});
     place(picture("input_bg.png"), inputRow_, field);
     fieldNode_ = place(FieldNode::create(), inputRow_, field);
-    okButton_ = place(iconButton("input_ok_normal.png", "input_ok_highlight.png", [this] { okButtonDidTap(); }), inputRow_,
-                      {.size = {70, 47}, .anchor = kRight, .at = row.at(kRight)});
+    okButton_ = place(iconButton("input_ok_normal.png", "input_ok_highlight.png", [this] { okButtonDidTap(); }),
+                      inputRow_, {.size = {70, 47}, .anchor = kRight, .at = row.at(kRight)});
     place(titleText("ok", 20), okButton_, {.at = okButton_->middle()});
 
     keyboardNode_ = place(KeyboardNode::create(), this,
@@ -146,9 +149,11 @@ void GameScene::buildInput() {
 }
 
 void GameScene::layerOverlays(bool above) {
-    for (Node* frame : {boardBorder_, boardActiveFrame_}) frame->setLocalZOrder(above ? board_z::kFrames : board_z::kFramesBelow);
+    for (Node* frame : {boardBorder_, boardActiveFrame_})
+        frame->setLocalZOrder(above ? board_z::kFrames : board_z::kFramesBelow);
     dangerSprite_->setLocalZOrder(above ? play_z::kDanger : play_z::kDangerBelowBoard);
-    for (Node* feedback : std::initializer_list<Node*>{indicatorLabel_, matchMiddle_, matchRightLabel_, matchLeftLabel_}) {
+    for (Node* feedback :
+         std::initializer_list<Node*>{indicatorLabel_, matchMiddle_, matchRightLabel_, matchLeftLabel_}) {
         feedback->setLocalZOrder(above ? play_z::kFeedback : play_z::kFeedbackBelowBoard);
     }
 }

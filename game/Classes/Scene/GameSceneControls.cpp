@@ -45,8 +45,8 @@ Vec2 GameScene::propsButtonPositionAtReverseIndex(int index) {
 
 void GameScene::buildControls() {
     keyboardNode_->setKeyboardDidTapAction([this](int letter) { letterDidTap(letter); });
-    deleteButton_ = place(engine::Button::create("keyboard_delete_normal.png", "keyboard_delete_highlight.png"), keyboardNode_,
-                          {.size = {39, 38}, .anchor = kBottomRight, .at = {keyboardNode_->width(), 0}});
+    deleteButton_ = place(engine::Button::create("keyboard_delete_normal.png", "keyboard_delete_highlight.png"),
+                          keyboardNode_, {.size = {39, 38}, .anchor = kBottomRight, .at = {keyboardNode_->width(), 0}});
     deleteButton_->onTouch([this](engine::TouchPhase phase) {
         if (phase == engine::TouchPhase::Began) return deleteButtonDidTap();
         if (phase != engine::TouchPhase::Moved) deleteButton_->stopAllActions();
@@ -57,17 +57,19 @@ void GameScene::buildControls() {
 
     updateBadges();
     propBadgeDispatcher().removeCustomListeners(kPropBadgeEvent);
-    propBadgeListener_ = propBadgeDispatcher().addCustomListener(kPropBadgeEvent, whileLive(this, [this] { updateBadges(); }));
+    propBadgeListener_ =
+        propBadgeDispatcher().addCustomListener(kPropBadgeEvent, whileLive(this, [this] { updateBadges(); }));
 }
 
 void GameScene::buildMenu() {
     const float screenWidth = visibleSize().width;
     const float keysLeft = visibleOrigin().x + 13 + keyboardNode_->getLetterButton('q')->x();
-    menuButton_ = place(iconButton("game_menu_arrow.png", [this] { menuButtonDidTap(); }), this,
-                        {.size = kMenuButtonSize,
-                         .anchor = kBottom,
-                         .at = {keysLeft + kMenuButtonSize.width / 2, keyboardNode_->y() + LetterButtonHeight - kMenuButtonSize.height},
-                         .hidden = hasNotch()});
+    menuButton_ = place(
+        iconButton("game_menu_arrow.png", [this] { menuButtonDidTap(); }), this,
+        {.size = kMenuButtonSize,
+         .anchor = kBottom,
+         .at = {keysLeft + kMenuButtonSize.width / 2, keyboardNode_->y() + LetterButtonHeight - kMenuButtonSize.height},
+         .hidden = hasNotch()});
     menuPanel_ = place(picture("game_menu_bg.png"), this,
                        {.size = {screenWidth, screenWidth * 81 / 375},
                         .anchor = kTop,
@@ -78,7 +80,8 @@ void GameScene::buildMenu() {
 }
 
 void GameScene::buildPropRow(Node* parent) {
-    addCoinPurse(parent, iconButton("game_currency.png", "game_currency_highlight.png", [this] { menuButtonDidTap(); }), coinText(15));
+    addCoinPurse(parent, iconButton("game_currency.png", "game_currency_highlight.png", [this] { menuButtonDidTap(); }),
+                 coinText(15));
 
     const auto add = [&](const char* normal, const char* pressed, int slot, void (GameScene::*handler)()) {
         BadgeButton* button = BadgeButton::create(normal, pressed);
@@ -86,8 +89,10 @@ void GameScene::buildPropRow(Node* parent) {
         return place(button, parent, {.size = {44, 44}, .at = propsButtonPositionAtReverseIndex(slot)});
     };
     hammerButton_ = add("game_hammer.png", "game_hammer_highlight.png", kHammerSlot, &GameScene::hammerButtonDidTap);
-    magicWandButton_ = add("game_magic_wand.png", "game_magic_wand_highlight.png", kMagicWandSlot, &GameScene::magicWandButtonDidTap);
-    refreshButton_ = add("game_refresh.png", "game_refresh_highlight.png", kRefreshSlot, &GameScene::refreshButtonDidTap);
+    magicWandButton_ =
+        add("game_magic_wand.png", "game_magic_wand_highlight.png", kMagicWandSlot, &GameScene::magicWandButtonDidTap);
+    refreshButton_ =
+        add("game_refresh.png", "game_refresh_highlight.png", kRefreshSlot, &GameScene::refreshButtonDidTap);
     tipButton_ = add("game_tip.png", "game_tip_highlight.png", kTipSlot, &GameScene::tipButtonDidTap);
 }
 

@@ -87,7 +87,8 @@ void GameScene::offerWayOn() {
     };
     boardNode_->setUserInterfaceEnabled(true);
     if (continuesUsed_ < Config::getConfig()->continueTimes) {
-        showNode(ContinueWindow::create(score_, [this] { gameContinue(); }, newGame));
+        showNode(ContinueWindow::create(
+            score_, [this] { gameContinue(); }, newGame));
     } else {
         Director::getInstance()->pushScene(GameoverScene::create(score_, newGame, mode_));
     }
@@ -134,10 +135,12 @@ void GameScene::updateScoreLabel() {
 }
 
 void GameScene::reportLevelUp() {
-    Server::getServer()->game(score_, whileLive(this, [this](bool ok) {
-        AppEvent::report("game_round", R"({"level":)" + std::to_string(Config::getConfig()->levelWithScore(score_)) + "}");
-        if (ok) CurrencyLabel::update();
-    }));
+    Server::getServer()->game(
+        score_, whileLive(this, [this](bool ok) {
+            AppEvent::report("game_round",
+                             R"({"level":)" + std::to_string(Config::getConfig()->levelWithScore(score_)) + "}");
+            if (ok) CurrencyLabel::update();
+        }));
 }
 
 void GameScene::move() {

@@ -24,7 +24,8 @@ void GameScene::noobStart() {
 
     // Without goals the guide cannot win the level, so the pause button must stay within reach.
     if (missionNode_ && !missionNode_->getTargets().empty()) {
-        guideMask_ = place(kv::Mask::create(kClear), this, {.size = visibleSize(), .at = visibleOrigin(), .z = play_z::kGuideMask});
+        guideMask_ = place(kv::Mask::create(kClear), this,
+                           {.size = visibleSize(), .at = visibleOrigin(), .z = play_z::kGuideMask});
     }
     guideText_ = place(make<AttributeText>(), boardNode_, {.z = board_z::kGuideText});
     guideText_->setAlignment(engine::TextAlign::Center);
@@ -61,7 +62,8 @@ void GameScene::changeGuideTipFlow() {
             showGuideText("Now Let's see if AI can\nunderstand your ideas.");
             break;
         case GuideStep::Praise:
-            swapGuideText("Great! The AI know what\nyou're thinking", [this] { runAction(after(2, [this] { noobEnd(); })); });
+            swapGuideText("Great! The AI know what\nyou're thinking",
+                          [this] { runAction(after(2, [this] { noobEnd(); })); });
             break;
         case GuideStep::Ending:
             break;
@@ -76,9 +78,9 @@ void GameScene::showGuideText(const char* text) {
 
 /// The old text dips, then flies up and fades.
 void GameScene::swapGuideText(const char* text, Callback then) {
-    guideText_->runAction(sequence(moveBy(0.05f, {0, -10}), spawn(moveBy(0.25f, {0, boardNode_->height() * 0.4f}), fadeOut(0.25f)),
-                                   moveTo(0, boardNode_->middle()), call([this, text] { showGuideText(text); }),
-                                   call(std::move(then))));
+    guideText_->runAction(
+        sequence(moveBy(0.05f, {0, -10}), spawn(moveBy(0.25f, {0, boardNode_->height() * 0.4f}), fadeOut(0.25f)),
+                 moveTo(0, boardNode_->middle()), call([this, text] { showGuideText(text); }), call(std::move(then))));
 }
 
 /// Any other word, or a word at any other time, changes nothing.

@@ -30,7 +30,8 @@ void GameScene::startMission() {
 void GameScene::flyGoalsIntoIntro() {
     for (TargetNode* goal : missionNode_->getTargets()) {
         arrange(goal, {.at = {goal->x(), bottomOf(boardNode_) - bottomOf(missionNode_) - goal->y()}, .opacity = 0});
-        goal->runAction(spawn(moveBy(MissionIntro::kRiseSeconds, {0, boardNode_->height() / 2}), fadeIn(MissionIntro::kRiseSeconds)));
+        goal->runAction(spawn(moveBy(MissionIntro::kRiseSeconds, {0, boardNode_->height() / 2}),
+                              fadeIn(MissionIntro::kRiseSeconds)));
     }
 }
 
@@ -94,13 +95,13 @@ void GameScene::reportLevelEnd() {
     boardNode_->setUserInterfaceEnabled(false);
     const int finished = Player::getPlayer()->level;
     Server::getServer()->mission(score_, true, whileLive(this, [this, finished](bool ok, int coins, float dollars) {
-        missionIntro_->setLevel(Player::getPlayer()->level);
-        missionLevelLabel_->setString(std::to_string(Player::getPlayer()->level));
-        boardNode_->setUserInterfaceEnabled(true);
-        if (ok) return showLevelComplete(finished, coins, dollars);
-        kv::Alert::alert(kFailureText, this);
-        runAction(after(kRetrySeconds, [this] { reportLevelEnd(); }));
-    }));
+                                     missionIntro_->setLevel(Player::getPlayer()->level);
+                                     missionLevelLabel_->setString(std::to_string(Player::getPlayer()->level));
+                                     boardNode_->setUserInterfaceEnabled(true);
+                                     if (ok) return showLevelComplete(finished, coins, dollars);
+                                     kv::Alert::alert(kFailureText, this);
+                                     runAction(after(kRetrySeconds, [this] { reportLevelEnd(); }));
+                                 }));
 }
 
 void GameScene::showLevelComplete(int level, int coins, float dollars) {

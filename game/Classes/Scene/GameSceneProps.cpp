@@ -1,5 +1,5 @@
-#include "Classes/Node/Advertisements.h"
 #include "Classes/Node/Board/BoardNode.h"
+#include "Classes/Node/HostActions.h"
 #include "Classes/Node/Play/PropBubble.h"
 #include "Classes/Node/Play/PropsWindow.h"
 #include "Classes/Scene/GameScene.h"
@@ -83,8 +83,9 @@ void GameScene::hideHelp() {
 
 void GameScene::playHelpAnimation(engine::Button* button) {
     button->runAction(repeatForever(
-        button == menuButton_ ? sequence(resizeTo(0.75f, {35, 55}), resizeTo(0.1f, {41, 47}), resizeTo(0.1f, kMenuButtonSize))
-                              : sequence(rotateTo(0.25f, -15), rotateTo(0.75f, 7), rotateTo(0.25f, 0))));
+        button == menuButton_
+            ? sequence(resizeTo(0.75f, {35, 55}), resizeTo(0.1f, {41, 47}), resizeTo(0.1f, kMenuButtonSize))
+            : sequence(rotateTo(0.25f, -15), rotateTo(0.75f, 7), rotateTo(0.25f, 0))));
 }
 
 void GameScene::stopHelpAnimation() {

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Classes/Node/Advertisements.h"
 #include "Classes/Node/Board/BoardNode.h"
+#include "Classes/Node/HostActions.h"
 #include "Classes/Node/Play/FieldNode.h"
 #include "Classes/Node/Play/KeyboardNode.h"
 #include "Classes/Scene/GameScene.h"

@@ -23,10 +23,11 @@ void GameScene::okButtonDidTap() {
     submitting_ = true;
     AppEvent::report("game_enter_ok");
     boardNode_->playMatchAnimation();
-    Server::getServer()->matchWords(word, boardNode_->getAllWords(),
-                                    inThisGame([this, word](bool ok, const std::string& match, const std::string& error) {
-                                        matchDidAnswer(word, ok, match, error);
-                                    }));
+    Server::getServer()->matchWords(
+        word, boardNode_->getAllWords(),
+        inThisGame([this, word](bool ok, const std::string& match, const std::string& error) {
+            matchDidAnswer(word, ok, match, error);
+        }));
     updateHelp();
 }
 
@@ -92,7 +93,8 @@ void GameScene::showMatch(const std::string& left, const std::string& right) {
     setFeedback({}, left, right, true);
 }
 
-void GameScene::setFeedback(const std::string& indicator, const std::string& left, const std::string& right, bool paired) {
+void GameScene::setFeedback(const std::string& indicator, const std::string& left, const std::string& right,
+                            bool paired) {
     constexpr float kShownSeconds = 30;
     indicatorLabel_->setString(indicator);
     matchLeftLabel_->setString(left);

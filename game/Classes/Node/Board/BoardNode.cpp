@@ -19,8 +19,10 @@ bool BoardNode::init() {
     inputLock_->setVisible(false);
 
     boardButton_ = place(touchArea({}), this, {.z = board_z::kTile});
-    hammerBadge_ = place(BadgeButton::create("game_hammer.png", "game_hammer.png"), propMask_,
-                         {.size = {44, 44}, .at = GameScene::propsButtonPositionAtReverseIndex(GameScene::kHammerSlot) - visibleOrigin()});
+    hammerBadge_ =
+        place(BadgeButton::create("game_hammer.png", "game_hammer.png"), propMask_,
+              {.size = {44, 44},
+               .at = GameScene::propsButtonPositionAtReverseIndex(GameScene::kHammerSlot) - visibleOrigin()});
     updateBoardNodeHammerBadge();
     stars_ = place(Node::create(), this, {.z = board_z::kStar});
     listenForTouches();

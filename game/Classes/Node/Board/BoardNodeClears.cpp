@@ -117,8 +117,9 @@ void BoardNode::clearColorGroup(int id, const Effect& effect) {
     int earlierStrikes = 0;
     for (const Strike& target : targets) {
         const bool last = &target == &targets.back();
-        playMagicWandTraceAnimation(target.first, index++, earlierStrikes, target,
-                                    [this, effect, last, group = *model_.getGroup(target.first)] { effect(group, settling(last)); });
+        playMagicWandTraceAnimation(
+            target.first, index++, earlierStrikes, target,
+            [this, effect, last, group = *model_.getGroup(target.first)] { effect(group, settling(last)); });
         if (!target.second.empty()) ++earlierStrikes;
     }
 }
@@ -155,7 +156,8 @@ void BoardNode::showlightningNode(int lightningGroupId, const qx::GroupIdSet& hi
     const TileNode* striker = tileNodeWithGroupId(lightningGroupId);
     if (!striker) return;
     for (const int id : hitGroupIds) {
-        if (const TileNode* hit = tileNodeWithGroupId(id)) lightning_->addlightning(striker->getPosition(), hit->getPosition());
+        if (const TileNode* hit = tileNodeWithGroupId(id))
+            lightning_->addlightning(striker->getPosition(), hit->getPosition());
     }
 }
 

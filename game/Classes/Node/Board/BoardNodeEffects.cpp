@@ -25,9 +25,10 @@ SkeletonFactory* BoardNode::getSkeletonFactory() {
 
 ArmatureDisplay* BoardNode::takeBurst(BurstPool& pool, const char* armature) {
     const auto idle = std::ranges::find(pool, false, &BurstPool::value_type::second);
-    ArmatureDisplay* display = idle != pool.end() ? idle->first
-                                                  : place(getSkeletonFactory()->buildDisplay(armature), this,
-                                                          {.z = board_z::kTile, .scale = effectScale(0.5f), .hidden = true});
+    ArmatureDisplay* display = idle != pool.end()
+                                   ? idle->first
+                                   : place(getSkeletonFactory()->buildDisplay(armature), this,
+                                           {.z = board_z::kTile, .scale = effectScale(0.5f), .hidden = true});
     if (display) pool[display] = true;
     return display;
 }
@@ -63,7 +64,8 @@ void BoardNode::playTileBoomPropDB(const qx::Group& group, const Callback& done)
 }
 
 void BoardNode::playEffect(ArmatureDisplay*& display, const char* name, Vec2 position, float scale, Callback done) {
-    if (!display) display = place(getSkeletonFactory()->buildDisplay(name), this, {.z = board_z::kEffect, .scale = scale});
+    if (!display)
+        display = place(getSkeletonFactory()->buildDisplay(name), this, {.z = board_z::kEffect, .scale = scale});
     arrange(display, {.at = position});
     playThen(display, name, 1, this, step(std::move(done)));
 }
@@ -85,14 +87,14 @@ Vec2 BoardNode::magicWandButtonPoint() const {
     return convertToNodeSpace(GameScene::propsButtonPositionAtReverseIndex(GameScene::kMagicWandSlot));
 }
 
-void BoardNode::playMagicWandTraceAnimation(int id, int index, int lightningIndex, const Strike& strike, Callback done) {
+void BoardNode::playMagicWandTraceAnimation(int id, int index, int lightningIndex, const Strike& strike,
+                                            Callback done) {
     constexpr float kBeat = 0.5f;
     const Vec2 start = magicWandButtonPoint();
     const Vec2 end = getGroupPosition(id);
     const Vec2 bend = (start + end) * 0.5f + Vec2{150, 10} * (std::rand() % 2 == 0 ? 1 : -1);
     place(picture("magic_wand_star.png"), stars_, {.size = {29, 29}, .at = start, .opacity = 0})
-        ->runAction(sequence(delay(kBeat * static_cast<float>(index + lightningIndex)), fadeIn(kBeat),
-                             bezierTo(kBeat, bend, bend, end),
-                             call([this, id, strike, done = std::move(done)] { landStar(id, strike, done); }),
-                             engine::removeSelf()));
+        ->runAction(sequence(
+            delay(kBeat * static_cast<float>(index + lightningIndex)), fadeIn(kBeat), bezierTo(kBeat, bend, bend, end),
+            call([this, id, strike, done = std::move(done)] { landStar(id, strike, done); }), engine::removeSelf()));
 }

@@ -44,9 +44,15 @@ void BoardNode::fillNoobTiles() {
     // The words go by group id, so the ids must start from 0.
     removeAllTiles();
     const qx::Line blocks = lineOf({
-        {0, 3, kYellow, Word},  {4, 2, kPurple, Word},  {6, 2, kGreen, Plain},   // row 0
-        {8, 2, kYellow, Plain}, {10, 2, kPink, Plain},  {12, 3, kGreen, Word},   // row 1
-        {16, 1, kPink, Word},   {19, 3, kGreen, Plain}, {22, 2, kPurple, Word},  // row 2
+        {0, 3, kYellow, Word},
+        {4, 2, kPurple, Word},
+        {6, 2, kGreen, Plain},  // row 0
+        {8, 2, kYellow, Plain},
+        {10, 2, kPink, Plain},
+        {12, 3, kGreen, Word},  // row 1
+        {16, 1, kPink, Word},
+        {19, 3, kGreen, Plain},
+        {22, 2, kPurple, Word},  // row 2
     });
     for (const int id : model_.fill(blocks)) {
         addTile(id, model_.getGroup(id)->getColor() == kGreen ? board_z::kGuidedTile : board_z::kTile);
@@ -69,7 +75,8 @@ void BoardNode::fillNoobEndLine() {
     for (const int id : model_.fill(StylesConfig::stylesWithLevel(currentLevel(), isMissionMode(), false))) {
         TileNode* tile = addTile(id);
         const qx::Group& group = tile->getGroup();
-        if (group.getType() == Word) tile->changeWord(Config::getConfig()->getRandomWord(static_cast<int>(group.tiles.size())));
+        if (group.getType() == Word)
+            tile->changeWord(Config::getConfig()->getRandomWord(static_cast<int>(group.tiles.size())));
     }
     drop();
 }

@@ -36,7 +36,8 @@ void BoardNode::fillRows(int count) {
     GameScene* screen = playScreen();
     std::vector<qx::Line> lines;
     while (std::ssize(lines) < std::min(count, kBoardRows - getCurrentLines())) {
-        lines.push_back(StylesConfig::stylesWithLevel(currentLevel(), isMissionMode(), screen && screen->isFirstFill()));
+        lines.push_back(
+            StylesConfig::stylesWithLevel(currentLevel(), isMissionMode(), screen && screen->isFirstFill()));
         if (screen) screen->resetFirstFill();
     }
     moveUp(static_cast<int>(lines.size()));
@@ -170,12 +171,12 @@ void BoardNode::handOutRewards() {
         return ContainerScene::showNode(GiftWindow::create(rewards));
     }
     Server::getServer()->tileReward(rewards, whileLive(this, [this, level = currentLevel()](bool ok) {
-        if (!ok) {
-            kv::Alert::alert(kFailureText, this);
-            return;
-        }
-        CurrencyLabel::update();
-        GameScene::updatePropBadge();
-        Player::getPlayer()->bestLevel = level;
-    }));
+                                        if (!ok) {
+                                            kv::Alert::alert(kFailureText, this);
+                                            return;
+                                        }
+                                        CurrencyLabel::update();
+                                        GameScene::updatePropBadge();
+                                        Player::getPlayer()->bestLevel = level;
+                                    }));
 }

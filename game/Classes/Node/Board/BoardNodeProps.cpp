@@ -16,15 +16,16 @@ void BoardNode::cancelAllProps() {
 /// Starts the prop's operation, which a refusal ends again.
 void BoardNode::payForProp(Prop::Type prop, std::function<void(bool ok)> then) {
     beginOperation();
-    Server::getServer()->useProp(prop, whileLive(this, [this, generation = generation_, then = std::move(then)](bool ok) {
-        updateBoardNodeHammerBadge();
-        GameScene::updatePropBadge();
-        if (generation != generation_) return;
-        then(ok);
-        if (ok) return;
-        kv::Alert::alert(kFailureText, this);
-        endOperation();
-    }));
+    Server::getServer()->useProp(prop,
+                                 whileLive(this, [this, generation = generation_, then = std::move(then)](bool ok) {
+                                     updateBoardNodeHammerBadge();
+                                     GameScene::updatePropBadge();
+                                     if (generation != generation_) return;
+                                     then(ok);
+                                     if (ok) return;
+                                     kv::Alert::alert(kFailureText, this);
+                                     endOperation();
+                                 }));
 }
 
 BoardNode::Effect BoardNode::propEffect() {

@@ -74,7 +74,8 @@ void BoardNode::touchMoved(Vec2 point) {
     if (!movingTile_) return;
     const Vec2 home = getGroupPosition(movingTile_->getGroup());
     const auto [left, right] = model_.translateTest(movingTile_->getGroupId()).getTranslate();
-    const float reach = std::clamp(point.x - home.x, -cellSize() * static_cast<float>(left), cellSize() * static_cast<float>(right));
+    const float reach =
+        std::clamp(point.x - home.x, -cellSize() * static_cast<float>(left), cellSize() * static_cast<float>(right));
     movingTile_->setPosition(home + Vec2{reach, 0});
 }
 

@@ -8,7 +8,8 @@ float propRowY() {
 
 void addCoinPurse(Node* parent, engine::Button* currencyButton, engine::Label* currencyLabel) {
     place(currencyButton, parent, {.size = {44, 44}, .at = {35, propRowY()}});
-    Sprite* currencyBackground = place(picture("currency_bg.png"), parent,
-                                       {.size = {50, 30}, .anchor = kLeft, .at = {currencyButton->getBoundingBox().right(), propRowY()}});
+    Sprite* currencyBackground =
+        place(picture("currency_bg.png"), parent,
+              {.size = {50, 30}, .anchor = kLeft, .at = {currencyButton->getBoundingBox().right(), propRowY()}});
     place(currencyLabel, currencyBackground, {.at = currencyBackground->middle()});
 }

@@ -14,7 +14,8 @@ engine::Label* addNumber(Node* box, int value, float x) {
 }
 
 Sprite* addBar(Node* box, const char* file) {
-    return place(picture(file), box, {.size = {box->width(), kBarHeight}, .anchor = kTop, .at = {box->width() / 2, kHeight}});
+    return place(picture(file), box,
+                 {.size = {box->width(), kBarHeight}, .anchor = kTop, .at = {box->width() / 2, kHeight}});
 }
 
 engine::Label* addBarTitle(Node* bar, std::string_view title) {
@@ -44,13 +45,15 @@ ScoreBox addScoreBox(Node* parent, int level, int score) {
     Sprite* levelBarBackground = addBar(scoreBox, "progress_bar_bg.png");
     engine::LoadingBar* levelBar = place(progressBar("progress_bar.png"), levelBarBackground);
     fillParent(levelBar);
-    return {levelBar, addBarTitle(levelBarBackground, levelText(level)), addNumber(scoreBox, score, kWideBox.width / 2)};
+    return {levelBar, addBarTitle(levelBarBackground, levelText(level)),
+            addNumber(scoreBox, score, kWideBox.width / 2)};
 }
 
 BestBox addBestBox(Node* parent, float pictureWidth) {
     constexpr float kTextX = 84;
     Node* bestBox = place(Node::create(), parent, {.size = kWideBox, .anchor = kTopLeft, .at = {kMargin, top()}});
-    place(picture("header_menu_bg.png"), bestBox, {.size = {pictureWidth, kHeight}, .anchor = kRight, .at = kWideBox.at(kRight)});
+    place(picture("header_menu_bg.png"), bestBox,
+          {.size = {pictureWidth, kHeight}, .anchor = kRight, .at = kWideBox.at(kRight)});
     place(titleText("The best", 15, {190, 218, 255}), bestBox, {.at = {kTextX, 32}});
     return {bestBox, addNumber(bestBox, Player::getPlayer()->bestScore, kTextX)};
 }

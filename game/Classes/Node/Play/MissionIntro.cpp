@@ -22,7 +22,8 @@ std::string goalText(const Mission& mission) {
                 }
                 break;
             case Mission::Mode::Colors:
-                for (const auto& [color, count] : mission.getColors()) text += counted(count, colorName(color) + " block") + ", ";
+                for (const auto& [color, count] : mission.getColors())
+                    text += counted(count, colorName(color) + " block") + ", ";
                 break;
             case Mission::Mode::Stones:
                 text += counted(mission.getStones(), "sapphire") + ", ";
@@ -53,14 +54,17 @@ bool MissionIntro::init(Rect board, Callback onOk) {
     const Size panel{screenWidth, screenWidth * 100 / 375};
 
     missionMask_ = place(make<kv::Mask>(), this, {.size = visibleSize(), .at = visibleOrigin()});
-    missionOkButton_ = place(textButton("button_bg_large_orange.png", "OK", 24, onOk_), missionMask_,
-                             {.size = {155, 75}, .at = {screenWidth / 2, board.bottom() - visibleOrigin().y - panel.height}});
+    missionOkButton_ =
+        place(textButton("button_bg_large_orange.png", "OK", 24, onOk_), missionMask_,
+              {.size = {155, 75}, .at = {screenWidth / 2, board.bottom() - visibleOrigin().y - panel.height}});
 
     missionPanel_ = place(Node::create(), this, {.size = panel, .anchor = kCenter});
-    missionWindow_ = place(picture("window_bg.png"), missionPanel_, {.size = {375, 200}, .anchor = kBottom, .at = {screenWidth / 2, -37}});
+    missionWindow_ = place(picture("window_bg.png"), missionPanel_,
+                           {.size = {375, 200}, .anchor = kBottom, .at = {screenWidth / 2, -37}});
     missionSection_ = place(picture("section_bg.png"), missionPanel_, {.size = panel, .at = panel.center()});
     missionTitleLabel_ = place(titleText({}, 20), missionWindow_, {.anchor = kTop, .at = {375.f / 2, 200 - 28}});
-    missionGoalLabel_ = place(centered(systemText({}, 16, {122, 198, 255})), missionPanel_, {.at = panel.at({0.5f, 2.f / 3})});
+    missionGoalLabel_ =
+        place(centered(systemText({}, 16, {122, 198, 255})), missionPanel_, {.at = panel.at({0.5f, 2.f / 3})});
     missionGoalLabel_->setWrapWidth(panel.width - 66);
     return true;
 }

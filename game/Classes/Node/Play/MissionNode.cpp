@@ -26,7 +26,8 @@ MissionNode* MissionNode::create() {
 bool MissionNode::init() {
     setAnchorPoint(kCenter);
     backgroundBar_ = place(
-        kv::ScaleSprite::create("mission_bg_left.png", "mission_bg_scale.png", "mission_bg_right.png", kHorizontal), this);
+        kv::ScaleSprite::create("mission_bg_left.png", "mission_bg_scale.png", "mission_bg_right.png", kHorizontal),
+        this);
     completeBar_ = place(kv::ScaleSprite::create("mission_complete_left.png", "mission_complete_scale.png",
                                                  "mission_complete_right.png", kHorizontal),
                          this, {.opacity = 0});
