@@ -55,8 +55,7 @@ void DailyScene::updateStatus() {
 void DailyScene::showIntro() {
     listView_->setMargins({.top = topInset_ + kNavigationBarHeight, .bottom = kListMargins.bottom});
     listView_->setEnabled(false);
-    moneyButton_->setVisible(true);
-    closeButton_->setVisible(true);
+    show({moneyButton_, closeButton_});
 }
 
 void DailyScene::showHeader() {
@@ -99,15 +98,19 @@ void DailyScene::updateIssuedDollars() {
 }
 
 void DailyScene::updateAccount() {
-    // The blanks push the centred text aside for "INPUT CODE".
-    constexpr std::size_t kBlanks = 17;
-    constexpr float kWidthBesideButton = 130;
-    constexpr float kWidthAlone = 300;
+    amountLabel_->setString(amountText(Config::getConfig()->dollar));
 
     const User* user = User::getUser();
-    setElided(codeLabel_, "My code: " + user->userCode, user->isWriteCode ? kWidthAlone : kWidthBesideButton);
-    if (!user->isWriteCode) codeLabel_->setString(codeLabel_->getString() + std::string(kBlanks, ' '));
-    amountLabel_->setString(amountText(Config::getConfig()->dollar));
+    const float middle = headerBackground_->middle().x;
+    setElided(codeLabel_, "My code: " + user->userCode, user->isWriteCode ? 300 : 165);
+    codeLabel_->setPosition({middle, codeLabel_->y()});
+    if (user->isWriteCode) return;
+
+    // Blanks push the centred text aside for "INPUT CODE". A code of wide letters has to move further.
+    constexpr float kTextEndsBy = 189;
+    const float textWidth = codeLabel_->width();
+    codeLabel_->setString(codeLabel_->getString() + std::string(17, ' '));
+    codeLabel_->setPosition({std::min(middle, kTextEndsBy - textWidth + codeLabel_->width() / 2), codeLabel_->y()});
 }
 
 void DailyScene::updateCountdown() {

@@ -143,6 +143,12 @@ std::vector<std::string> RecordingHost::firstArgumentsOf(const std::string& meth
     return found;
 }
 
+std::vector<std::string> RecordingHost::eventContents() const {
+    std::vector<std::string> contents;
+    for (const auto& arguments : callsTo("report")) contents.push_back(arguments[1]);
+    return contents;
+}
+
 std::vector<std::string> RecordingHost::contentsOf(const std::string& eventCode) const {
     std::vector<std::string> contents;
     for (const auto& arguments : callsTo("report")) {

@@ -56,6 +56,8 @@ public:
     std::vector<std::vector<std::string>> callsTo(const std::string& method) const;
     /// The codes of the analytics events.
     std::vector<std::string> events() const { return firstArgumentsOf("report"); }
+    /// Their contents, which is where an event with a call site for its code has its name.
+    std::vector<std::string> eventContents() const;
     /// The content of each analytics event with this code.
     std::vector<std::string> contentsOf(const std::string& eventCode) const;
     std::vector<std::string> logLines() const { return firstArgumentsOf("android_print"); }
