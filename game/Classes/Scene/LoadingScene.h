@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <string>
+#include <vector>
 
 #include "data/User.h"
 #include "engine/skeleton/SkeletonFactory.h"

@@ -1,0 +1,27 @@
+#include "Classes/Node/Home/FeedbackWindow.h"
+
+#include "engine/ui/EditBox.h"
+#include "uikit/Widgets.h"
+
+bool FeedbackWindow::init() {
+    const Size panel{visibleSize().width, 317};
+    if (!Window::init(panel, "RATE FOR US")) return false;
+
+    auto* suggestionBox = place(engine::EditBox::create("alpha_bg.png", "Please enter your suggestion", 22), bgSprite_,
+              {.size = {panel.width - 54, panel.height - 78 - 27}, .anchor = kBottom, .at = {panel.width / 2, 27}});
+    suggestionBox->setTextColor({221, 230, 255, 255});
+    suggestionBox->setPlaceholderColor({35, 60, 131, 255});
+
+    submitButton_ = place(iconButton("button_bg_small_orange.png", [this] { submitButtonDidTap(); }), this, {.size = {115, 51}});
+    place(titleText("Submit", 22), submitButton_, {.at = submitButton_->middle()});
+    return true;
+}
+
+void FeedbackWindow::setContentSize(Size size) {
+    // The panel and the button under it are centred as one block.
+    constexpr float kBlockHeight = 407;
+    Window::setContentSize(size);
+    const float bottom = (size.height - kBlockHeight) / 2;
+    bgSprite_->setPosition({size.width / 2, bottom + kBlockHeight - bgSprite_->height() / 2});
+    submitButton_->setPosition({size.width / 2, bottom + submitButton_->height() / 2});
+}
