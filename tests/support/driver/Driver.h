@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "host/RecordingHost.h"
 #include "scratch/ScratchFolder.h"
 #include "server/ScriptedServer.h"
@@ -41,6 +42,11 @@ public:
 
     // Setting the scene.
 
+    /// Starts the application as the engine does; the intro is then playing.
+    engine::Application& launch();
+    /// Plays on from `launch()` to a home screen that is ready: through the intro, the captions and the guest button,
+    /// as far as they come, and collects the daily reward if it is offered.
+    void reachHome();
     /// Loads what the home screen would have, for a guest who has reached `level` on the services.
     void signIn(int level = 2);
     /// Makes a request and waits for its answer, which must be a success: `await([](auto done) { ...(done); })`.

@@ -1,0 +1,247 @@
+#include <gmock/gmock.h>
+
+#include "Classes/Node/Challenge/CashBalanceNode.h"
+#include "Classes/Node/Home/ResumeWindow.h"
+#include "Classes/Node/Reward/CheckinWindow.h"
+#include "Classes/Node/Reward/DailyRewardWindow.h"
+#include "Classes/Node/Reward/LuckyWheelWindow.h"
+#include "Classes/Scene/DailyScene.h"
+#include "Classes/Scene/GameScene.h"
+#include "Classes/Scene/LoadingScene.h"
+#include "data/Config.h"
+#include "data/Player.h"
+#include "data/Store.h"
+#include "driver/Driver.h"
+#include "server/BuildSettings.h"
+#include "uikit/Alert.h"
+
+using namespace testing;
+using support::Answer, support::Driver;
+
+namespace {
+
+constexpr float kEntranceSeconds = 0.5f;
+
+void watchIntro(Driver& game) {
+    game.waitUntil([&] { return !game.find<engine::VideoPlayer>(); });
+    game.advance(kEntranceSeconds);
+}
+
+/// Launches on a device that has seen the captions and has signed in as `from`, or never.
+void launchAgain(Driver& game, User::LoginFrom from = User::LoginFrom::Guest) {
+    Store::getStore()->hasWatchSynopsis();
+    User::getUser()->from = from;
+    game.launch();
+}
+
+std::vector<std::string> pathsAskedFor(const Driver& game) {
+    std::vector<std::string> paths;
+    for (const auto& request : game.server.requests()) {
+        if (request.path != "/app/event") paths.push_back(request.path);
+    }
+    return paths;
+}
+
+void expectAt(const Driver& game, const std::string& file, Vec2 expected) {
+    ASSERT_TRUE(game.seesPicture(file)) << file;
+    const Vec2 centre = game.findPicture(file)->getWorldBounds().center();
+    EXPECT_LT((centre - expected).length(), 0.01f) << file << " is at " << PrintToString(centre);
+}
+
+using FirstLaunch = TestWithParam<bool>;
+INSTANTIATE_TEST_SUITE_P(Notch, FirstLaunch, Bool());
+
+TEST_P(FirstLaunch, LeadsThroughIntroCaptionsAndSignInToTheStartButton) {
+    const bool notch = GetParam();
+    Driver game({.notch = notch});
+    game.launch();
+    game.advance(1.5f);
+    game.picture("home-intro");
+    game.tap(Vec2{187, 200});
+    watchIntro(game);
+
+    for (const char* caption : {"Welcome to", "Surprise!", "He can learn", "Just play", "You will gain", "Let's start"}) {
+        EXPECT_THAT(game.texts(), ElementsAre(StartsWith(caption)));
+        if (caption[0] == 'S') game.picture("home-captions");
+        EXPECT_FALSE(Store::getStore()->isWatchSynopsis());
+        game.tap(Vec2{187, 200});
+    }
+    EXPECT_TRUE(Store::getStore()->isWatchSynopsis());
+    game.advance(kEntranceSeconds);
+    game.picture("home-sign-in");
+    EXPECT_THAT(game.texts(), ElementsAre("    LOGIN WITH FACEBOOK", "LOGIN WITH GOOGLE", "PLAY AS GUEST"));
+    EXPECT_THAT(pathsAskedFor(game), IsEmpty());
+
+    game.tapText("PLAY AS GUEST");
+    game.waitFor<DailyRewardWindow>();
+    auto paths = pathsAskedFor(game);
+    ASSERT_EQ(paths.size(), 9u);
+    std::sort(paths.begin() + 6, paths.end());
+    EXPECT_THAT(paths, ElementsAre("/app", "/config", "/prop", "/words", "/login", "/gameLevel/config", "/checkIn/status", "/open", "/words"));
+    EXPECT_THAT(game.host.contentsOf("loading_config_end"), ElementsAre(""));
+    EXPECT_EQ(User::getUser()->from, User::LoginFrom::Guest);
+
+    game.reachHome();
+    game.picture("home");
+    const Player* player = Player::getPlayer();
+    EXPECT_THAT(game.texts(), UnorderedElementsAre("Level 1", std::to_string(player->currency), std::to_string(player->gems)));
+    expectAt(game, "icon_setting.png", {32, notch ? 728.f : 772.f});
+    expectAt(game, "icon_start.png", {187.5f, notch ? 277.5f : 229.5f});
+    expectAt(game, "home_button_bg.png", {317, notch ? 123.f : 89.f});
+
+    game.tapPicture("icon_start.png");
+    EXPECT_TRUE(game.waitFor<GameScene>()->isMissionMode());
+}
+
+TEST(LoadingScene, KeepsTheSignInButtonsUntilAProviderAgrees) {
+    Driver game;
+    launchAgain(game, User::LoginFrom::None);
+    watchIntro(game);
+    game.host.setLoginAnswer(Answer::No);
+    game.tapText("LOGIN WITH GOOGLE");
+    game.waitForText(kFailureText);
+    EXPECT_THAT(game.host.events(), Not(Contains("loading_config_start")));
+
+    game.host.setLoginAnswer(Answer::Yes);
+    game.tapPicture("facebook_login.png");
+    game.waitForText("Level 1");
+    EXPECT_EQ(User::getUser()->from, User::LoginFrom::Facebook);
+    EXPECT_FALSE(game.sees("LOGIN WITH GOOGLE"));
+}
+
+TEST(LoadingScene, RetriesAfterEachFailedStepAndRecovers) {
+    const std::vector<std::pair<std::string, std::string>> steps{
+        {"GET /app", "force_update"},       {"GET /config", "config"}, {"GET /prop", "prop_config"},
+        {"GET /words", "fetch_trim_words"}, {"POST /login", "login"},  {"GET /gameLevel/config", "mission_config"}};
+    Driver game;
+    for (const auto& [route, name] : steps) game.server.reply(route, "{}", 500);
+    launchAgain(game);
+
+    for (const auto& [route, name] : steps) {
+        game.waitUntil([&] { return !game.host.contentsOf("loading_config_end").empty(); }, 0.5f);
+        EXPECT_THAT(game.host.contentsOf("loading_config_end"), ElementsAre(name));
+        game.host.clearCalls();
+        game.restoreRoute(route);
+        game.advance(0.5f);
+        EXPECT_TRUE(game.sees(kFailureText) && game.seesPicture("net_error.png") && !game.seesPicture("icon_start.png"));
+        if (name == "login") game.picture("home-offline");
+        game.advance(2.4f);
+        EXPECT_THAT(game.host.events(), IsEmpty());
+    }
+    game.waitForText("Level 1", 1);
+    EXPECT_FALSE(game.seesPicture("net_error.png"));
+}
+
+TEST(LoadingScene, AsksForThePageOfThePlayersLevelAndStartsWithoutTheChallenge) {
+    Driver game;
+    game.signIn(101);
+    game.server.reply("POST /open", "{}", 500);
+    launchAgain(game);
+    game.waitForText("Level 101");
+    EXPECT_THAT(game.server.lastRequest("GET /gameLevel/config").query, Contains(Pair("pageNum", "2")));
+}
+
+TEST(LoadingScene, IsHeldByAForcedUpdate) {
+    Driver game;
+    game.server.reply("GET /app", "1");
+    launchAgain(game);
+    watchIntro(game);
+    game.picture("force-update");
+    EXPECT_FALSE(game.seesPicture("window_close.png"));
+    game.tapPicture("icon_challenge.png");
+    for (int i = 0; i < 2; ++i) game.tapText("YES");
+    game.advance(4);
+
+    EXPECT_TRUE(game.sees("Please update to new version"));
+    EXPECT_THAT(game.host.callsTo("goApplicationMarket"), AllOf(SizeIs(2), Each(ElementsAre(BuildSettings::get().storeListingId))));
+    EXPECT_THAT(pathsAskedFor(game), ElementsAre("/app"));
+}
+
+TEST(LoadingScene, FinishesLoadingUnseenOnceLeftAndIsReadyAtOnceOnReturn) {
+    Driver game;
+    game.server.hold("GET /prop");
+    launchAgain(game);
+    watchIntro(game);
+    game.tapPicture("icon_challenge.png");
+    game.waitFor<DailyScene>();
+    game.server.release("GET /prop");
+    game.advance(1);
+    EXPECT_FALSE(Config::getConfig()->missions.empty());
+    EXPECT_FALSE(game.find<DailyRewardWindow>());
+
+    game.server.forgetRequests();
+    game.run(LoadingScene::create());
+    game.advance(kEntranceSeconds);
+    EXPECT_TRUE(game.sees("Level 1"));
+    EXPECT_FALSE(game.find<engine::VideoPlayer>());
+    EXPECT_THAT(game.server.requests(), IsEmpty());
+}
+
+TEST(LoadingScene, GoesOnWhenTheIntroCannotBePlayed) {
+    Driver game;
+    launchAgain(game);
+    auto* video = game.find<engine::VideoPlayer>();
+    video->setFileName("missing.mp4");
+    video->play();
+    game.advance(kEntranceSeconds);
+    EXPECT_TRUE(game.seesPicture("icon_setting.png"));
+    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("missing.mp4")));
+}
+
+struct HomeScreen : Test {
+    HomeScreen() {
+        game.launch();
+        game.reachHome();
+    }
+
+    static LoadingScene& home() { return *runningSceneAs<LoadingScene>(); }
+
+    Driver game;
+};
+
+TEST_F(HomeScreen, OpensTheWheelOnceItsPrizesHaveCome) {
+    game.server.reply("GET /luckyWheel/config", "{}", 500);
+    game.tapPicture("icon_wheel.png");
+    game.advance(1);
+    EXPECT_FALSE(game.find<kv::Mask>());
+
+    game.restoreRoute("GET /luckyWheel/config");
+    for (int i = 0; i < 2; ++i) {
+        game.tapPicture("icon_wheel.png");
+        ContainerScene::dismiss(game.waitFor<LuckyWheelWindow>());
+    }
+    EXPECT_THAT(game.server.requests("GET /luckyWheel/config"), SizeIs(2));
+}
+
+TEST_F(HomeScreen, CapsTheCashButtonsAdvertisementsByThoseShown) {
+    Config::getConfig()->adShowTimes = 2;
+    game.host.clearCalls();
+    for (const Answer answer : {Answer::No, Answer::Yes, Answer::Yes, Answer::Yes}) {
+        game.host.setAdAnswer(answer);
+        game.tapPicture("home_button_bg.png");
+        ContainerScene::dismiss(game.waitFor<CashBalanceNode>());
+    }
+    EXPECT_THAT(game.host.ads(), AllOf(SizeIs(3), Each(zr::Bridge::AdMode::Interstitial)));
+}
+
+TEST_F(HomeScreen, OffersToResumeASavedSurvivalGame) {
+    Player::getPlayer()->level = 2;
+    Store::getStore()->hasGameState = true;
+    home().survivalButtonDidTap();
+    game.waitFor<ResumeWindow>();
+    game.tapPicture("window_close.png");
+    EXPECT_FALSE(game.waitFor<GameScene>()->isMissionMode());
+}
+
+TEST_F(HomeScreen, OpensTheCheckInOnlyWithItsTable) {
+    const auto table = std::exchange(Config::getConfig()->checkins, {});
+    home().checkinButtonDidTap();
+    game.waitForText("Ooooooops");
+    EXPECT_FALSE(game.find<CheckinWindow>());
+
+    Config::getConfig()->checkins = table;
+    home().checkinButtonDidTap();
+    EXPECT_TRUE(game.find<CheckinWindow>());
+}
+
+}  // namespace
