@@ -1,0 +1,48 @@
+#include "Classes/Node/Balances.h"
+
+#include "uikit/BalanceLabels.h"
+
+namespace {
+
+constexpr float kFontSize = 16;
+
+float counterRowY() {
+    return visibleRect().top() - (hasNotch() ? 84.f : 40.f);
+}
+
+BalanceCounter addCounter(Node* parent, Vec2 at, engine::Label* label, const char* icon, Size iconSize) {
+    Node* box = place(Node::create(), parent, {.size = {1, 1}, .at = at});
+    return {.box = box,
+            .label = place(label, box, {.anchor = kLeft, .at = {4, -1.5f}}),
+            .icon = place(picture(icon), box, {.size = iconSize, .anchor = kRight, .at = {0, 0.5f}})};
+}
+
+}  // namespace
+
+Vec2 coinCounterPosition() {
+    return {280, counterRowY()};
+}
+
+Vec2 gemCounterPosition() {
+    return {162, counterRowY()};
+}
+
+BalanceCounter addCoinCounter(Node* parent) {
+    return addCounter(parent, coinCounterPosition(), coinText(kFontSize), "currency_mini.png", {15, 21});
+}
+
+BalanceCounter addGemCounter(Node* parent) {
+    return addCounter(parent, gemCounterPosition(), gemText(kFontSize), "sapphire.png", {19, 21});
+}
+
+void addResultBar(Node* parent, Callback onBack) {
+    const auto addBalance = [parent](Node* label, Vec2 at, const char* icon, Size iconSize, float gap) {
+        place(label, parent, {.anchor = kLeft, .at = at});
+        place(picture(icon), parent, {.size = iconSize, .anchor = kRight, .at = at - Vec2{gap, 0}});
+    };
+    const float top = visibleRect().top() - (hasNotch() ? 44.f : 20.f);
+    addBalance(gemText(kFontSize), {297, top - 22}, "sapphire.png", {17, 18}, 6);
+    addBalance(coinText(kFontSize), {187, top - 22}, "currency_mini.png", {16, 21}, 6);
+    addBalance(dollarText(kFontSize), {297, top - 60}, "complete_cash.png", {22, 17}, 4);
+    place(iconButton("challenge_nav_back.png", std::move(onBack)), parent, {.size = {44, 44}, .anchor = kTopLeft, .at = {8, top}});
+}

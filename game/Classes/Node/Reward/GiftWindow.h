@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "data/Level.h"
+#include "data/Wheel.h"
+#include "uikit/Widgets.h"
+#include "uikit/Window.h"
+
+/// Shows rewards. Only its own buttons close it.
+class GiftWindow : public Window {
+public:
+    /// Offers the rewards of cleared blocks for an advertisement.
+    static GiftWindow* create(const std::vector<Level::Reward>& rewards);
+    /// Shows a prize of the wheel that has been granted already. `onCollect` runs once the window has closed.
+    static GiftWindow* create(Wheel::Type type, int amount, Callback onCollect);
+
+    using Window::init;
+    bool init(const std::vector<Level::Reward>& rewards);
+    bool init(Wheel::Type type, int amount, Callback onCollect);
+    void setContentSize(Size size) override;
+
+    void adButtonDidTap();
+    void noButtonDidTap();
+    void collectButtonDidTap();
+
+private:
+    bool initFrame(std::string_view title);
+    void addItem(Level::Reward kind, std::optional<int> count, float x);
+    void rewardsDidArrive(bool ok);
+
+    Sprite* section_ = nullptr;
+    /// The point under the panel that the buttons stand on.
+    Node* footer_ = nullptr;
+    std::vector<Level::Reward> rewards_;
+    Callback onCollect_;
+};

@@ -1,0 +1,55 @@
+#include "Classes/Scene/GameoverScene.h"
+
+#include <iostream>
+
+#include "Classes/Node/Backdrop.h"
+#include "Classes/Node/Balances.h"
+#include "Classes/Scene/LoadingScene.h"
+#include "data/Player.h"
+#include "server/AppEvent.h"
+
+GameoverScene* GameoverScene::create(int score, Callback retryAction, GameScene::Mode mode) {
+    return make<GameoverScene>(score, std::move(retryAction), mode);
+}
+
+bool GameoverScene::init(int /*score*/, Callback retryAction, GameScene::Mode mode) {
+    if (!engine::Scene::init()) return false;
+    retryAction_ = std::move(retryAction);
+    addBackdrop(this);
+    if (mode != GameScene::Mode::Mission) addDecorations(this);
+    addResultBar(this, [this] { backButtonDidTap(); });
+    buildPanel();
+    return true;
+}
+
+void GameoverScene::buildPanel() {
+    const float w = visibleSize().width;
+    Node* contentNode = place(Node::create(), this, {.size = {w, 461}, .anchor = kCenter, .at = visibleRect().center()});
+    place(titleText("GAME OVER", 20), contentNode, {.anchor = kTop, .at = {w / 2, 461}});
+    place(picture("failed_header_line.png"), contentNode, {.size = {375, 23}, .anchor = kTop, .at = {w / 2, 454}});
+
+    Sprite* badge = place(picture("failed_content_bg.png"), contentNode, {.size = {229, 239}, .at = contentNode->middle()});
+    const Vec2 middle = badge->middle();
+    place(titleText("LEVEL", 15), badge, {.at = {middle.x, 145}});
+    place(titleText(std::to_string(Player::getPlayer()->level), 42), badge, {.at = {middle.x, middle.y - 15}});
+    place(titleText("FAILED", 15), badge, {.at = {middle.x, 70}});
+
+    place(textButton("button_bg_large_orange.png", "TRY AGAIN", 24, [this] { retryButtonDidTap(); }), contentNode,
+          {.size = {155, 75}, .anchor = kBottom, .at = {w / 2, 0}});
+}
+
+void GameoverScene::retryButtonDidTap() {
+    AppEvent::report("game_over_retry");
+    if (retryAction_) {
+        retryAction_();
+    } else {
+        std::cout << "no retry action\n";
+    }
+    Director::getInstance()->popScene();
+}
+
+void GameoverScene::backButtonDidTap() {
+    AppEvent::report("game_over_back");
+    // Starting the stack afresh releases the play screen beneath, too.
+    Director::getInstance()->runWithScene(LoadingScene::create());
+}
