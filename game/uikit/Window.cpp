@@ -19,6 +19,11 @@ void Window::setContentSize(Size size) {
     closeButton_->setPosition({bgSprite_->width() - 7, bgSprite_->height() - 8});
 }
 
+void Window::centerPanelAbove(Node* footer, float blockHeight) {
+    bgSprite_->setPosition(middle() + Vec2{0, (blockHeight - bgSprite_->height()) / 2});
+    footer->setPosition(middle() - Vec2{0, blockHeight / 2});
+}
+
 void Window::closeButtonDidTap() {
     ContainerScene::dismiss(this);
 }

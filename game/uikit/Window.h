@@ -20,6 +20,9 @@ protected:
     using Mask::init;
     bool init(Size panelSize, std::string_view title, bool systemFontTitle = false);
 
+    /// Centres the panel and a footer under it as one block of this height, with the footer's anchor at its bottom.
+    void centerPanelAbove(Node* footer, float blockHeight);
+
     /// The panel, on which a dialog builds its content.
     Sprite* bgSprite_ = nullptr;
 

@@ -1,6 +1,7 @@
 #include "Classes/Node/CommonButtons.h"
 
 #include "data/Store.h"
+#include "uikit/MultiAdButton.h"
 
 namespace {
 
@@ -18,6 +19,19 @@ kv::Button* facebookLoginButton(Callback onTap) {
 
 kv::Button* googleLoginButton(Callback onTap) {
     return loginButton("google_login.png", "LOGIN WITH GOOGLE", std::move(onTap));
+}
+
+kv::Button* collectButton(Callback onTap) {
+    kv::Button* button = textButton("button_bg_small_orange.png", "COLLECT", 24, std::move(onTap));
+    button->setContentSize({132, 51});
+    return button;
+}
+
+kv::Button* rewardedAdButton(int multiple, Callback onTap) {
+    kv::Button* button = MultiAdButton::create(multiple);
+    button->setContentSize({155, 75});
+    button->onTap(std::move(onTap));
+    return button;
 }
 
 const char* soundIcon() {

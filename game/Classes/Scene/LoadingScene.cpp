@@ -66,8 +66,7 @@ bool LoadingScene::init() {
     AppEvent::reportOnce(CALL_SITE_CODE, "app_home");
 
     buildScenery();
-    coins_ = buildCounter(CurrencyLabel::createWithTTF("", kTitleFont, 16), "currency_mini.png", {15, 21}, visibleSize().width);
-    gems_ = buildCounter(GemLabel::createWithTTF("", kTitleFont, 16), "sapphire.png", {19, 21}, visibleSize().width / 2);
+    buildCounters();
     buildStartButton();
     buildMenu();
     loginPending_ = User::getUser()->from == User::LoginFrom::None;
@@ -99,11 +98,18 @@ void LoadingScene::buildScenery() {
           {.at = centre + Vec2{0, 40}, .scale = kArmatureScale});
 }
 
-LoadingScene::Counter LoadingScene::buildCounter(engine::Label* label, const char* icon, Size iconSize, float x) {
-    Node* box = place(Node::create(), this, faded({.size = {1, 1}, .at = {x + 0.5f, visibleSize().height + 0.5f}}));
-    return {.box = box,
-            .label = place(label, box, faded({.anchor = kLeft, .at = {4, -1.5f}})),
-            .icon = place(picture(icon), box, faded({.size = iconSize, .anchor = kRight, .at = {0, 0.5f}}))};
+void LoadingScene::buildCounters() {
+    const auto [w, h] = visibleSize();
+    coins_ = addCoinCounter(this);
+    arrange(coins_.box, faded({.at = {w + 0.5f, h + 0.5f}}));
+    gems_ = addGemCounter(this);
+    arrange(gems_.box, faded({.at = {w / 2 + 0.5f, h + 0.5f}}));
+    for (const BalanceCounter& counter : {coins_, gems_}) {
+        // The balances are not known before the sign-in.
+        counter.label->setString("");
+        arrange(counter.label, faded({}));
+        arrange(counter.icon, faded({}));
+    }
 }
 
 void LoadingScene::buildStartButton() {
@@ -206,12 +212,11 @@ void LoadingScene::showUINode() {
 }
 
 void LoadingScene::showMenu() {
-    const auto [w, h] = visibleSize();
-    const float topRow = h - (hasNotch() ? 84 : 40);
-    flyTo(settingButton_, {32, topRow});
-    flyTo(gems_.box, {162, topRow});
-    flyTo(coins_.box, {280, topRow});
-    for (const Counter& counter : {coins_, gems_}) {
+    const float w = visibleSize().width;
+    flyTo(settingButton_, {32, gemCounterPosition().y});
+    flyTo(gems_.box, gemCounterPosition());
+    flyTo(coins_.box, coinCounterPosition());
+    for (const BalanceCounter& counter : {coins_, gems_}) {
         flyIn(counter.icon);
         flyIn(counter.label);
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Classes/Node/Balances.h"
 #include "data/User.h"
 #include "engine/skeleton/SkeletonFactory.h"
 #include "engine/ui/VideoPlayer.h"
@@ -43,15 +44,8 @@ public:
     void checkinButtonDidTap();
 
 private:
-    /// A balance and its icon, which meet at the box's position.
-    struct Counter {
-        Node* box = nullptr;
-        engine::Label* label = nullptr;
-        Sprite* icon = nullptr;
-    };
-
     void buildScenery();
-    Counter buildCounter(engine::Label* label, const char* icon, Size iconSize, float x);
+    void buildCounters();
     void buildStartButton();
     void buildMenu();
     void buildLoginButtons();
@@ -67,6 +61,7 @@ private:
     static inline bool introShown_ = false;
     /// The device has never signed in, and the player has yet to choose how.
     bool loginPending_ = false;
+    bool wheelPrizesPending_ = false;
 
     engine::VideoPlayer* videoPlayer_ = nullptr;
     Sprite* topFrame_ = nullptr;
@@ -74,8 +69,8 @@ private:
     Sprite* logo_ = nullptr;
     Sprite* netErrorSprite_ = nullptr;
     engine::Label* levelLabel_ = nullptr;
-    Counter coins_;
-    Counter gems_;
+    BalanceCounter coins_;
+    BalanceCounter gems_;
     Sprite* startRipple_ = nullptr;
     Sprite* startCircle_ = nullptr;
     engine::Button* startButton_ = nullptr;

@@ -35,7 +35,10 @@ void LoadingScene::settingButtonDidTap() {
 void LoadingScene::wheelButtonDidTap() {
     AppEvent::report(CALL_SITE_CODE, "home_wheel_click");
     if (!Config::getConfig()->wheelPrizes.empty()) return showNode(LuckyWheelWindow::create());
-    Server::getServer()->luckyWheelConfig(whileLive(this, [](bool ok) {
+    // A second reply would add the prizes again.
+    if (std::exchange(wheelPrizesPending_, true)) return;
+    Server::getServer()->luckyWheelConfig(whileLive(this, [this](bool ok) {
+        wheelPrizesPending_ = false;
         if (ok) showNode(LuckyWheelWindow::create());
     }));
 }

@@ -23,7 +23,11 @@ void Driver::reachHome() {
     if (sees("PLAY AS GUEST")) tapText("PLAY AS GUEST");
     waitUntil([this] { return seesPicture("icon_start.png"); });
     advance(kEntranceSeconds);
-    if (find<DailyRewardWindow>()) tapText("COLLECT");
+    if (find<DailyRewardWindow>()) {
+        tapPicture("daily_blue_box.png");
+        waitForText("COLLECT");
+        tapText("COLLECT");
+    }
     waitUntil([this] { return !find<kv::Mask>() && !find<kv::Alert>(); });
 }
 

@@ -12,16 +12,12 @@ bool FeedbackWindow::init() {
     suggestionBox->setTextColor({221, 230, 255, 255});
     suggestionBox->setPlaceholderColor({35, 60, 131, 255});
 
-    submitButton_ = place(iconButton("button_bg_small_orange.png", [this] { submitButtonDidTap(); }), this, {.size = {115, 51}});
+    submitButton_ = place(iconButton("button_bg_small_orange.png", [this] { submitButtonDidTap(); }), this, {.size = {115, 51}, .anchor = kBottom});
     place(titleText("Submit", 22), submitButton_, {.at = submitButton_->middle()});
     return true;
 }
 
 void FeedbackWindow::setContentSize(Size size) {
-    // The panel and the button under it are centred as one block.
-    constexpr float kBlockHeight = 407;
     Window::setContentSize(size);
-    const float bottom = (size.height - kBlockHeight) / 2;
-    bgSprite_->setPosition({size.width / 2, bottom + kBlockHeight - bgSprite_->height() / 2});
-    submitButton_->setPosition({size.width / 2, bottom + submitButton_->height() / 2});
+    centerPanelAbove(submitButton_, 407);
 }

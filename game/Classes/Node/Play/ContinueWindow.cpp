@@ -42,7 +42,7 @@ void ContinueWindow::onEnter() {
 
 void ContinueWindow::adButtonDidTap() {
     AppEvent::report("game_revival_ad");
-    offerRewardedAd(this, kAdNotWatchedText, [this] {
+    offerRewardedAd(this, kNotWatchedText, [this] {
         if (onContinue_) onContinue_();
         ContainerScene::dismiss(this);
     });

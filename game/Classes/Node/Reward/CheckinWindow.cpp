@@ -102,7 +102,7 @@ void CheckinWindow::adButtonDidTap() {
     showRewardedAd(whileLive(this, [this](bool watched) {
         if (watched) return collectByAd(true);
         busy_ = false;
-        kv::Alert::alert(kAdNotWatchedText, this);
+        kv::Alert::alert(kNotWatchedText, this);
     }));
 }
 

@@ -88,7 +88,7 @@ void GiftWindow::setContentSize(Size size) {
 
 void GiftWindow::adButtonDidTap() {
     AppEvent::report("game_gift_ad");
-    offerRewardedAd(this, kAdNotWatchedText, [this] {
+    offerRewardedAd(this, kNotWatchedText, [this] {
         Server::getServer()->tileReward(rewards_, whileLive(this, [this](bool ok) { rewardsDidArrive(ok); }));
     });
 }

@@ -206,10 +206,14 @@ TEST_F(HomeScreen, OpensTheWheelOnceItsPrizesHaveCome) {
     EXPECT_FALSE(game.find<kv::Mask>());
 
     game.restoreRoute("GET /luckyWheel/config");
-    for (int i = 0; i < 2; ++i) {
-        game.tapPicture("icon_wheel.png");
-        ContainerScene::dismiss(game.waitFor<LuckyWheelWindow>());
-    }
+    game.server.hold("GET /luckyWheel/config");
+    for (int i = 0; i < 2; ++i) game.tapPicture("icon_wheel.png");
+    game.server.release("GET /luckyWheel/config");
+    ContainerScene::dismiss(game.waitFor<LuckyWheelWindow>());
+    EXPECT_THAT(Config::getConfig()->wheelPrizes, SizeIs(6));
+
+    game.tapPicture("icon_wheel.png");
+    EXPECT_TRUE(game.find<LuckyWheelWindow>());
     EXPECT_THAT(game.server.requests("GET /luckyWheel/config"), SizeIs(2));
 }
 
