@@ -57,7 +57,8 @@ void GameApplication::initGLContextAttrs() {
 
 bool GameApplication::applicationDidFinishLaunching() {
     AppEvent::report("app_open");
-    engine::FileUtils::getInstance()->setSearchPaths({"texture", "animation", "font", "res", "audio", "video", "plist"});
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {"texture", "animation", "font", "res", "audio", "video", "plist"});
     // A damaged data file is better found now than in the middle of a level.
     File::getFile();
 

@@ -24,7 +24,8 @@ std::string contentsOf(const fs::path& file) {
 }
 
 /// The game runs in real time here, and its log is all that can be seen of it.
-bool awaitLogLine(const fs::path& data, const std::string& line, const std::function<void()>& meanwhile = [] {}) {
+bool awaitLogLine(
+    const fs::path& data, const std::string& line, const std::function<void()>& meanwhile = [] {}) {
     const auto deadline = std::chrono::steady_clock::now() + 2min;
     while (contentsOf(data / "quorlix.log").find(line + '\n') == std::string::npos) {
         if (std::chrono::steady_clock::now() > deadline) return false;
@@ -58,7 +59,8 @@ TEST(Play, ReachesTheHomeScreenInARealWindowAndLeavesNothingRunning) {
 TEST(Launcher, EndsWithOneLineWhenItCannotRun) {
     const support::ScratchFolder data;
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
-    for (const auto& [option, complaint] : {std::pair{"--bogus", "--bogus"}, {"--size=big", "WxH"}, {"--notch", "no display"}}) {
+    for (const auto& [option, complaint] :
+         {std::pair{"--bogus", "--bogus"}, {"--size=big", "WxH"}, {"--notch", "no display"}}) {
         ChildProcess launcher({QUORLIX_LAUNCHER, "--data", data.path(), option});
         EXPECT_THAT(launcher.readLine(), AllOf(StartsWith("quorlix: "), HasSubstr(complaint)));
         EXPECT_EQ(launcher.readToEnd(), "");

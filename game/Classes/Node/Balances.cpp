@@ -44,5 +44,6 @@ void addResultBar(Node* parent, Callback onBack) {
     addBalance(gemText(kFontSize), {297, top - 22}, "sapphire.png", {17, 18}, 6);
     addBalance(coinText(kFontSize), {187, top - 22}, "currency_mini.png", {16, 21}, 6);
     addBalance(dollarText(kFontSize), {297, top - 60}, "complete_cash.png", {22, 17}, 4);
-    place(iconButton("challenge_nav_back.png", std::move(onBack)), parent, {.size = {44, 44}, .anchor = kTopLeft, .at = {8, top}});
+    place(iconButton("challenge_nav_back.png", std::move(onBack)), parent,
+          {.size = {44, 44}, .anchor = kTopLeft, .at = {8, top}});
 }

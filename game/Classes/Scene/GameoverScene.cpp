@@ -24,11 +24,13 @@ bool GameoverScene::init(int /*score*/, Callback retryAction, GameScene::Mode mo
 
 void GameoverScene::buildPanel() {
     const float w = visibleSize().width;
-    Node* contentNode = place(Node::create(), this, {.size = {w, 461}, .anchor = kCenter, .at = visibleRect().center()});
+    Node* contentNode =
+        place(Node::create(), this, {.size = {w, 461}, .anchor = kCenter, .at = visibleRect().center()});
     place(titleText("GAME OVER", 20), contentNode, {.anchor = kTop, .at = {w / 2, 461}});
     place(picture("failed_header_line.png"), contentNode, {.size = {375, 23}, .anchor = kTop, .at = {w / 2, 454}});
 
-    Sprite* badge = place(picture("failed_content_bg.png"), contentNode, {.size = {229, 239}, .at = contentNode->middle()});
+    Sprite* badge =
+        place(picture("failed_content_bg.png"), contentNode, {.size = {229, 239}, .at = contentNode->middle()});
     const Vec2 middle = badge->middle();
     place(titleText("LEVEL", 15), badge, {.at = {middle.x, 145}});
     place(titleText(std::to_string(Player::getPlayer()->level), 42), badge, {.at = {middle.x, middle.y - 15}});

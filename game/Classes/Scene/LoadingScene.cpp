@@ -47,7 +47,8 @@ Sprite* pictureOfWidth(const char* file, float width) {
 }
 
 ActionPtr ripple() {
-    return repeatForever(spawn(sequence(scaleTo(1, 1.6f), scaleTo(0, 1)), sequence(fadeIn(0.1f), delay(0.5f), fadeOut(0.4f))));
+    return repeatForever(
+        spawn(sequence(scaleTo(1, 1.6f), scaleTo(0, 1)), sequence(fadeIn(0.1f), delay(0.5f), fadeOut(0.4f))));
 }
 
 }  // namespace
@@ -114,7 +115,8 @@ void LoadingScene::buildCounters() {
 
 void LoadingScene::buildStartButton() {
     const Vec2 at{visibleSize().width / 2, hasNotch() ? 277.5f : 229.5f};
-    startRipple_ = place(picture("icon_start_ripple.png"), this, {.size = {93, 93}, .at = at, .opacity = 0, .hidden = true});
+    startRipple_ =
+        place(picture("icon_start_ripple.png"), this, {.size = {93, 93}, .at = at, .opacity = 0, .hidden = true});
     startCircle_ = place(picture("icon_start_circle.png"), this, faded({.size = {85, 85}, .at = at, .hidden = true}));
     startButton_ = place(iconButton("icon_start.png", [this] { startButtonDidTap(); }), this,
                          faded({.size = {85, 85}, .at = at, .hidden = true}));
@@ -147,7 +149,8 @@ void LoadingScene::buildLoginButtons() {
 }
 
 void LoadingScene::buildSynopsis() {
-    Sprite* synopsisBox = place(picture("mission_target_bg.png"), this,
+    Sprite* synopsisBox =
+        place(picture("mission_target_bg.png"), this,
               {.size = {visibleSize().width, 100}, .anchor = kTop, .at = startButton_->getPosition(), .hidden = true});
     synopsisBox->runAction(sequence(delay(0.1f), engine::show()));
 

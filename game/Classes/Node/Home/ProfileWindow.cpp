@@ -27,7 +27,8 @@ void ProfileWindow::buildSection(std::string_view caption, std::string_view valu
     const float w = bgSprite_->width();
     Sprite* section = place(picture("section_bg.png"), bgSprite_, {.size = {w, 64}, .at = {w / 2, y}});
     place(systemText(caption, 19, kCaptionColor), section, {.anchor = kRight, .at = {150, 32}});
-    setElided(place(systemText("", 19), section, {.anchor = kLeft, .at = {kValueLeft, 32}}), value, w - kValueLeft - kRightMargin);
+    setElided(place(systemText("", 19), section, {.anchor = kLeft, .at = {kValueLeft, 32}}), value,
+              w - kValueLeft - kRightMargin);
 }
 
 void ProfileWindow::loadAvatar() {

@@ -16,9 +16,12 @@ SettingWindow* SettingWindow::create() {
 bool SettingWindow::init() {
     const float w = visibleSize().width;
     if (!Window::init({w, 225}, "SETTING")) return false;
-    soundButton_ = place(iconButton(soundIcon(), {}, [this] { soundButtonDidTap(); }), bgSprite_, {.at = {78, 100}, .scale = 0.65f});
-    place(iconButton("icon_share.png", [this] { shareButtonDidTap(); }), bgSprite_, {.size = {60, 60}, .at = {w / 2, 100}});
-    place(iconButton("icon_profile.png", [this] { profileButtonDidTap(); }), bgSprite_, {.size = {60, 60}, .at = {w - 78, 100}});
+    soundButton_ = place(iconButton(soundIcon(), {}, [this] { soundButtonDidTap(); }), bgSprite_,
+                         {.at = {78, 100}, .scale = 0.65f});
+    place(iconButton("icon_share.png", [this] { shareButtonDidTap(); }), bgSprite_,
+          {.size = {60, 60}, .at = {w / 2, 100}});
+    place(iconButton("icon_profile.png", [this] { profileButtonDidTap(); }), bgSprite_,
+          {.size = {60, 60}, .at = {w - 78, 100}});
     return true;
 }
 

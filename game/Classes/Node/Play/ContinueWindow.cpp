@@ -15,10 +15,12 @@ bool ContinueWindow::init() {
     bgSprite_->setVisible(false);
 
     const Vec2 foot = visibleSize().center() - Vec2{0, 111.f / 2};
-    adButton_ = place(kv::Button::create("continue.png", "continue.png"), this, {.size = {170, 111}, .anchor = kBottom, .at = foot});
+    adButton_ = place(kv::Button::create("continue.png", "continue.png"), this,
+                      {.size = {170, 111}, .anchor = kBottom, .at = foot});
     adButton_->onTap([this] { adButtonDidTap(); });
     place(titleText("GO ON", 18), adButton_, {.at = {85, 81}});
-    noButton_ = place(textButton({}, "3", 18, [this] { noButtonDidTap(); }), this, {.size = {155, 44}, .anchor = kTop, .at = foot - Vec2{0, 30}});
+    noButton_ = place(textButton({}, "3", 18, [this] { noButtonDidTap(); }), this,
+                      {.size = {155, 44}, .anchor = kTop, .at = foot - Vec2{0, 30}});
     startCountdown();
 
     if (const auto* game = runningSceneAs<GameScene>(); game && !game->isMissionMode()) {
@@ -29,9 +31,12 @@ bool ContinueWindow::init() {
 }
 
 void ContinueWindow::startCountdown() {
-    const auto thenShow = [this](const char* title) { return after(1, [this, title] { noButton_->setTitleText(title); }); };
+    const auto thenShow = [this](const char* title) {
+        return after(1, [this, title] { noButton_->setTitleText(title); });
+    };
     noButton_->setEnabled(false);
-    noButton_->runAction(sequence(thenShow("2"), thenShow("1"), thenShow("NO THANKS"), call([this] { noButton_->setEnabled(true); })));
+    noButton_->runAction(
+        sequence(thenShow("2"), thenShow("1"), thenShow("NO THANKS"), call([this] { noButton_->setEnabled(true); })));
 }
 
 void ContinueWindow::onEnter() {
@@ -52,5 +57,6 @@ void ContinueWindow::noButtonDidTap() {
     AppEvent::report("game_revival_no");
     const auto* game = dynamic_cast<GameScene*>(getScene());
     ContainerScene::dismiss(this);
-    Director::getInstance()->pushScene(GameoverScene::create(score_, onNewGame_, game ? game->getMode() : GameScene::Mode::Survival));
+    Director::getInstance()->pushScene(
+        GameoverScene::create(score_, onNewGame_, game ? game->getMode() : GameScene::Mode::Survival));
 }

@@ -11,7 +11,8 @@ bool MissionCompleteNode::init() {
     column_ = place(Node::create(), this, {.size = {0, 429}, .anchor = kCenter});
     const Node* title = place(titleText("Level " + std::to_string(level_) + " Completed", 28), column_,
                               {.anchor = kTop, .at = {0, column_->height()}});
-    const Node* coin = place(picture("currency_large.png"), column_, {.size = {96, 124}, .anchor = kTop, .at = {0, bottomOf(title) - 61}});
+    const Node* coin = place(picture("currency_large.png"), column_,
+                             {.size = {96, 124}, .anchor = kTop, .at = {0, bottomOf(title) - 61}});
     place(titleText("x" + std::to_string(amount_), 28), column_, {.anchor = kTop, .at = {0, bottomOf(coin) - 14}});
     place(textButton("button_bg_small_orange.png", "COLLECT", 24, [this] { collectButtonDidTap(); }), column_,
           {.size = {155, 75}, .anchor = kBottom});

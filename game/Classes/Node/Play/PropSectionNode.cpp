@@ -17,7 +17,8 @@ bool PropSectionNode::init() {
     background_ = place(picture("section_bg.png"), this);
     propIcon_ = place(picture(prop_.getTextureName()), this, {.size = {40, 40}, .anchor = kLeft});
     quantityLabel_ = place(titleText("x" + std::to_string(quantity_), 24), this, {.anchor = kLeft});
-    buyButton_ = place(iconButton("button_bg_small_orange.png", [this] { buyButtonDidTap(); }), this, {.size = {103, 45}, .anchor = kRight});
+    buyButton_ = place(iconButton("button_bg_small_orange.png", [this] { buyButtonDidTap(); }), this,
+                       {.size = {103, 45}, .anchor = kRight});
     const float midline = buyButton_->height() / 2;
     place(picture("currency.png"), buyButton_, {.size = {16, 22}, .anchor = kLeft, .at = {24, midline}});
     place(titleText(std::to_string(cost()), 20), buyButton_, {.anchor = kLeft, .at = {48, midline - 2}});

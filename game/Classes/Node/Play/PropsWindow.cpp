@@ -15,10 +15,12 @@ bool PropsWindow::init() {
     place(picture(prop_.getHighlightTextureName()), bgSprite_, {.size = {52, 52}, .at = {w / 2, h - 54}});
     place(titleText(prop_.getDescription(), 17), bgSprite_, {.anchor = kTop, .at = {w / 2, h - 108}});
     for (const int quantity : {1, 2, 3}) {
-        place(PropSectionNode::create(prop_, quantity), bgSprite_,
-              {.size = {w - 100, 64}, .anchor = kCenter, .at = {w / 2, h - 182 - 76 * static_cast<float>(quantity - 1)}});
+        place(
+            PropSectionNode::create(prop_, quantity), bgSprite_,
+            {.size = {w - 100, 64}, .anchor = kCenter, .at = {w / 2, h - 182 - 76 * static_cast<float>(quantity - 1)}});
     }
-    addCoinPurse(this, iconButton("game_currency.png", [this] { currencyButtonDidTap(); }), titleText(CoinBalance::text(), 15));
+    addCoinPurse(this, iconButton("game_currency.png", [this] { currencyButtonDidTap(); }),
+                 titleText(CoinBalance::text(), 15));
     return true;
 }
 

@@ -58,7 +58,8 @@ void CheckinWindow::addCard(int index, int coins) {
     Sprite* card = place(picture(look.file), bgSprite_, {.size = kCardSize, .at = cardPosition(index)});
     if (index == today && !isDoneToday()) lightCard(card);
     const float x = kCardSize.width / 2;
-    place(titleText("Day" + std::to_string(index + 1), 12, look.day), card, {.anchor = kTop, .at = {x, kCardSize.height - 7}});
+    place(titleText("Day" + std::to_string(index + 1), 12, look.day), card,
+          {.anchor = kTop, .at = {x, kCardSize.height - 7}});
     place(titleText(std::to_string(coins), 12, look.coins), card, {.anchor = kBottom, .at = {x, 13}});
 }
 
@@ -66,8 +67,10 @@ void CheckinWindow::lightCard(Sprite* card) {
     todayCard_ = card;
     todayLight_ = picture("checkin_card_light.png");
     const float cardScale = card->getTexture() ? card->width() / card->getNaturalSize().width : 1;
-    place(todayLight_, card, {.size = sizeForWidth(todayLight_, todayLight_->width() * cardScale), .at = card->middle()});
-    ArmatureDisplay* todayArmature = place(getSkeletonFactory()->buildDisplay("Checkin"), todayLight_, {.at = todayLight_->middle(), .scale = 0.64f});
+    place(todayLight_, card,
+          {.size = sizeForWidth(todayLight_, todayLight_->width() * cardScale), .at = card->middle()});
+    ArmatureDisplay* todayArmature = place(getSkeletonFactory()->buildDisplay("Checkin"), todayLight_,
+                                           {.at = todayLight_->middle(), .scale = 0.64f});
     if (todayArmature) todayArmature->play("Checkin", ArmatureDisplay::kStoredCount);
 }
 
@@ -76,7 +79,8 @@ void CheckinWindow::buildButtons() {
     collectButton_ = place(linkButton("COLLECT", 18, kTitleFont, [this] { collectButtonDidTap(); }), footer_,
                            {.size = {155, 44}, .anchor = kBottom, .opacity = 0, .hidden = true});
     collectButton_->runAction(sequence(after(1, [this] { collectButton_->setVisible(!isDoneToday()); }), fadeIn(0.5f)));
-    adButton_ = place(rewardedAdButton(2, [this] { adButtonDidTap(); }), footer_, {.anchor = kBottom, .at = {0, topOf(collectButton_) + 5}});
+    adButton_ = place(rewardedAdButton(2, [this] { adButtonDidTap(); }), footer_,
+                      {.anchor = kBottom, .at = {0, topOf(collectButton_) + 5}});
     enableButtons(!isDoneToday());
 }
 
@@ -123,10 +127,10 @@ void CheckinWindow::collectByAd(bool doubled) {
 void CheckinWindow::updateCheckinCard() {
     if (!todayLight_) return;
     todayLight_->runAction(sequence(fadeOut(0.25f), call([this] {
-        todayCard_->setTexture(kCollectedCard.file);
-        discard(todayLight_);
-        Window::closeButtonDidTap();
-    })));
+                                        todayCard_->setTexture(kCollectedCard.file);
+                                        discard(todayLight_);
+                                        Window::closeButtonDidTap();
+                                    })));
 }
 
 void CheckinWindow::closeButtonDidTap() {

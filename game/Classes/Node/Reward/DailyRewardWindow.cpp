@@ -21,7 +21,8 @@ bool DailyRewardWindow::init() {
     if (!BoxWindow::init("DAILY REWARD", [this] { collectButtonDidTap(); })) return false;
     getCloseButton()->setVisible(false);
     const float w = bgSprite_->width();
-    subtitleLabel_ = place(systemText("Pick your daily reward!", 20, {122, 198, 255}), bgSprite_, {.anchor = kBottom, .at = {w / 2, 300}});
+    subtitleLabel_ = place(systemText("Pick your daily reward!", 20, {122, 198, 255}), bgSprite_,
+                           {.anchor = kBottom, .at = {w / 2, 300}});
     addBox(BoxColor::Purple, "daily_purple_box.png", {100, 208});
     addBox(BoxColor::Pink, "daily_pink_box.png", {w - 100, 208});
     addBox(BoxColor::Blue, "daily_blue_box.png", {w / 2, 94});

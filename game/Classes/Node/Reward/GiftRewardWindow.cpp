@@ -16,7 +16,8 @@ bool GiftRewardWindow::init() {
     AppEvent::report(CALL_SITE_CODE, "game_giftpopup_show");
     addGemCounter(this);
     boxPicture_ = place(picture("daily_blue_box.png"), bgSprite_, {.size = {86, 98}, .at = boxPosition()});
-    adButton_ = place(rewardedAdButton(1, [this] { adButtonDidTap(); }), bgSprite_, {.at = {bgSprite_->width() / 2, 71}});
+    adButton_ =
+        place(rewardedAdButton(1, [this] { adButtonDidTap(); }), bgSprite_, {.at = {bgSprite_->width() / 2, 71}});
     return true;
 }
 

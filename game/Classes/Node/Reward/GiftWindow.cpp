@@ -42,7 +42,8 @@ GiftWindow* GiftWindow::create(Wheel::Type type, int amount, Callback onCollect)
 bool GiftWindow::initFrame(std::string_view title) {
     if (!Window::init({visibleSize().width, 313}, title)) return false;
     getCloseButton()->setVisible(false);
-    section_ = place(picture("section_bg.png"), bgSprite_, {.size = {250, 159}, .anchor = kBottom, .at = {bgSprite_->width() / 2, 67}});
+    section_ = place(picture("section_bg.png"), bgSprite_,
+                     {.size = {250, 159}, .anchor = kBottom, .at = {bgSprite_->width() / 2, 67}});
     footer_ = place(Node::create(), this);
     return true;
 }
@@ -60,8 +61,10 @@ bool GiftWindow::init(const std::vector<Reward>& rewards) {
         x += kItemWidth;
     }
 
-    const Node* noButton = place(linkButton("NO THANKS", 18, kTitleFont, [this] { noButtonDidTap(); }), footer_, {.size = {155, 44}, .anchor = kBottom});
-    place(rewardedAdButton(1, [this] { adButtonDidTap(); }), footer_, {.anchor = kBottom, .at = {0, topOf(noButton) + 5}});
+    const Node* noButton = place(linkButton("NO THANKS", 18, kTitleFont, [this] { noButtonDidTap(); }), footer_,
+                                 {.size = {155, 44}, .anchor = kBottom});
+    place(rewardedAdButton(1, [this] { adButtonDidTap(); }), footer_,
+          {.anchor = kBottom, .at = {0, topOf(noButton) + 5}});
     return true;
 }
 
@@ -76,7 +79,8 @@ bool GiftWindow::init(Wheel::Type type, int amount, Callback onCollect) {
 void GiftWindow::addItem(Reward kind, std::optional<int> count, float x) {
     if (const std::string file = Level::getRewardTextureName(kind); !file.empty()) {
         Sprite* item = picture(file);
-        place(item, section_, {.size = sizeForWidth(item, kItemWidth), .anchor = kTop, .at = {x, section_->height() - 18}});
+        place(item, section_,
+              {.size = sizeForWidth(item, kItemWidth), .anchor = kTop, .at = {x, section_->height() - 18}});
     }
     if (count) place(titleText("x" + std::to_string(*count), 32), section_, {.anchor = kBottom, .at = {x, 26}});
 }
@@ -100,7 +104,8 @@ void GiftWindow::rewardsDidArrive(bool ok) {
     }
     CurrencyLabel::update();
     GameScene::updatePropBadge();
-    if (const auto* game = dynamic_cast<GameScene*>(getScene())) Player::getPlayer()->bestLevel = game->getCurrentLevel();
+    if (const auto* game = dynamic_cast<GameScene*>(getScene()))
+        Player::getPlayer()->bestLevel = game->getCurrentLevel();
     noButtonDidTap();
 }
 

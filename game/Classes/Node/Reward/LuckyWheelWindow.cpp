@@ -50,7 +50,8 @@ const char* pictureOf(const Wheel& prize) {
 
 /// -1, which is the last segment, for a prize that is not on the wheel.
 int segmentOf(Wheel won) {
-    const auto found = std::ranges::find_if(prizes(), [&](Wheel prize) { return prize.type == won.type && prize.value == won.value; });
+    const auto found =
+        std::ranges::find_if(prizes(), [&](Wheel prize) { return prize.type == won.type && prize.value == won.value; });
     return found == prizes().end() ? -1 : static_cast<int>(found - prizes().begin()) % kSegments;
 }
 
@@ -86,7 +87,8 @@ bool LuckyWheelWindow::init() {
     for (const Wheel& prize : prizes()) addSegment(index++, pictureOf(prize), prize.value);
     place(picture("wheel_arrow.png"), bgSprite_, {.size = {94, 107}, .at = hub});
 
-    startButton_ = place(kv::Button::create("hardcore_bg.png", "hardcore_bg_highlight.png"), bgSprite_, {.size = {170, 70}, .at = {hub.x, 71}});
+    startButton_ = place(kv::Button::create("hardcore_bg.png", "hardcore_bg_highlight.png"), bgSprite_,
+                         {.size = {170, 70}, .at = {hub.x, 71}});
     startButton_->onTap([this] { startButtonDidTap(); });
     place(picture("wheel_count.png"), startButton_, {.size = {84, 37}, .at = startButton_->middle()});
     return true;
@@ -96,8 +98,10 @@ void LuckyWheelWindow::addSegment(int index, const char* file, int value) {
     // Counter-clockwise from the top.
     const float degrees = kSegmentDegrees * static_cast<float>(index);
     const auto addFacingOutwards = [&](Node* node, double radius, float scale) {
-        const auto [x, y] = coordinate::cartesianFromPolar({engine::toRadians(degrees + 90), radius}, wheelDisc_->width() / 2);
-        place(node, wheelDisc_, {.at = wheelDisc_->middle() + Vec2{static_cast<float>(x), static_cast<float>(y)}, .scale = scale});
+        const auto [x, y] =
+            coordinate::cartesianFromPolar({engine::toRadians(degrees + 90), radius}, wheelDisc_->width() / 2);
+        place(node, wheelDisc_,
+              {.at = wheelDisc_->middle() + Vec2{static_cast<float>(x), static_cast<float>(y)}, .scale = scale});
         node->setRotation(-degrees);
     };
     if (file) addFacingOutwards(picture(file), 0.69, 2.f / 3);
@@ -121,7 +125,8 @@ void LuckyWheelWindow::startButtonDidTap() {
 void LuckyWheelWindow::spinTo(Wheel prize) {
     GemLabel::update();
     const float target = kSpinDegrees + kSegmentDegrees * static_cast<float>(segmentOf(prize));
-    wheelDisc_->runAction(sequence(easeSineInOut(rotateTo(kSpinSeconds, target)), call([this, prize] { award(prize); })));
+    wheelDisc_->runAction(
+        sequence(easeSineInOut(rotateTo(kSpinSeconds, target)), call([this, prize] { award(prize); })));
 }
 
 void LuckyWheelWindow::award(Wheel prize) {

@@ -60,7 +60,8 @@ TEST_P(FirstLaunch, LeadsThroughIntroCaptionsAndSignInToTheStartButton) {
     game.tap(Vec2{187, 200});
     watchIntro(game);
 
-    for (const char* caption : {"Welcome to", "Surprise!", "He can learn", "Just play", "You will gain", "Let's start"}) {
+    for (const char* caption :
+         {"Welcome to", "Surprise!", "He can learn", "Just play", "You will gain", "Let's start"}) {
         EXPECT_THAT(game.texts(), ElementsAre(StartsWith(caption)));
         if (caption[0] == 'S') game.picture("home-captions");
         EXPECT_FALSE(Store::getStore()->isWatchSynopsis());
@@ -77,14 +78,16 @@ TEST_P(FirstLaunch, LeadsThroughIntroCaptionsAndSignInToTheStartButton) {
     auto paths = pathsAskedFor(game);
     ASSERT_EQ(paths.size(), 9u);
     std::sort(paths.begin() + 6, paths.end());
-    EXPECT_THAT(paths, ElementsAre("/app", "/config", "/prop", "/words", "/login", "/gameLevel/config", "/checkIn/status", "/open", "/words"));
+    EXPECT_THAT(paths, ElementsAre("/app", "/config", "/prop", "/words", "/login", "/gameLevel/config",
+                                   "/checkIn/status", "/open", "/words"));
     EXPECT_THAT(game.host.contentsOf("loading_config_end"), ElementsAre(""));
     EXPECT_EQ(User::getUser()->from, User::LoginFrom::Guest);
 
     game.reachHome();
     game.picture("home");
     const Player* player = Player::getPlayer();
-    EXPECT_THAT(game.texts(), UnorderedElementsAre("Level 1", std::to_string(player->currency), std::to_string(player->gems)));
+    EXPECT_THAT(game.texts(),
+                UnorderedElementsAre("Level 1", std::to_string(player->currency), std::to_string(player->gems)));
     expectAt(game, "icon_setting.png", {32, notch ? 728.f : 772.f});
     expectAt(game, "icon_start.png", {187.5f, notch ? 277.5f : 229.5f});
     expectAt(game, "home_button_bg.png", {317, notch ? 123.f : 89.f});
@@ -123,7 +126,8 @@ TEST(LoadingScene, RetriesAfterEachFailedStepAndRecovers) {
         game.host.clearCalls();
         game.restoreRoute(route);
         game.advance(0.5f);
-        EXPECT_TRUE(game.sees(kFailureText) && game.seesPicture("net_error.png") && !game.seesPicture("icon_start.png"));
+        EXPECT_TRUE(game.sees(kFailureText) && game.seesPicture("net_error.png") &&
+                    !game.seesPicture("icon_start.png"));
         if (name == "login") game.picture("home-offline");
         game.advance(2.4f);
         EXPECT_THAT(game.host.events(), IsEmpty());
@@ -153,7 +157,8 @@ TEST(LoadingScene, IsHeldByAForcedUpdate) {
     game.advance(4);
 
     EXPECT_TRUE(game.sees("Please update to new version"));
-    EXPECT_THAT(game.host.callsTo("goApplicationMarket"), AllOf(SizeIs(2), Each(ElementsAre(BuildSettings::get().storeListingId))));
+    EXPECT_THAT(game.host.callsTo("goApplicationMarket"),
+                AllOf(SizeIs(2), Each(ElementsAre(BuildSettings::get().storeListingId))));
     EXPECT_THAT(pathsAskedFor(game), ElementsAre("/app"));
 }
 

@@ -54,8 +54,8 @@ TEST_F(Settings, ShareTheCodeAndReportOnlyASuccessWhileOpen) {
     EXPECT_FALSE(share(true, true));
 
     const std::string& code = User::getUser()->userCode;
-    EXPECT_THAT(game.host.callsTo("shareText").at(0),
-                ElementsAre(EndsWith("Invitation code: " + code + " Link:"), BuildSettings::get().shareLinkBase + code));
+    EXPECT_THAT(game.host.callsTo("shareText").at(0), ElementsAre(EndsWith("Invitation code: " + code + " Link:"),
+                                                                  BuildSettings::get().shareLinkBase + code));
 }
 
 TEST_F(Settings, ShowAGuestTheProfileOnlyAfterASignIn) {
