@@ -138,20 +138,22 @@ void ScriptedServer::handle(const std::string& route, Handler handler) {
     state_->scripts.emplace_back(route, std::move(handler));
 }
 
-void ScriptedServer::forward(const std::string& route, const std::string& origin, const std::string& caFile) {
+void ScriptedServer::forward(const std::string& route, const std::string& origin, const std::string& caFile, std::function<void(Reply&)> alter) {
     const auto client = std::make_shared<httplib::Client>(origin);
     client->set_ca_cert_path(caFile);
     client->set_url_encode(false);
     client->set_tcp_nodelay(true);
     client->set_read_timeout(kPatience);
-    handle(route, [client](const Request& request) {
+    handle(route, [client, alter = std::move(alter)](const Request& request) {
         httplib::Request passed;
         passed.method = request.method;
         passed.path = request.target;
         passed.body = request.body;
         passed.set_header("Content-Type", "application/json");
         const httplib::Result result = client->send(passed);
-        return result ? Reply{result->body, result->status} : Reply{.status = 502};
+        Reply reply = result ? Reply{result->body, result->status} : Reply{.status = 502};
+        if (alter) alter(reply);
+        return reply;
     });
 }
 

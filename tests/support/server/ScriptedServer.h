@@ -49,7 +49,8 @@ public:
     void reply(const std::string& route, std::string body, int status = 200);
     void handle(const std::string& route, Handler handler);
     /// Passes the route's requests on to another server, and answers 502 while that one is down.
-    void forward(const std::string& route, const std::string& origin, const std::string& caFile);
+    /// `alter` may change each reply on its way back.
+    void forward(const std::string& route, const std::string& origin, const std::string& caFile, std::function<void(Reply&)> alter = {});
 
     /// Requests of the route get no answer until it is released; they are then answered by the script of that moment.
     void hold(const std::string& route);

@@ -1,0 +1,219 @@
+#include "Breaker.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Classes/Node/Home/ForceUpdateWindow.h"
+#include "Classes/Node/Play/KeyboardNode.h"
+#include "Classes/Scene/LoadingScene.h"
+#include "Seeds.h"
+#include "engine/app/Lifecycle.h"
+#include "engine/base/Clock.h"
+
+using nlohmann::json;
+using support::Answer;
+
+namespace {
+
+constexpr const char* kRoutes[] = {
+    "POST /4",           "POST /4",          "GET /prompt",       "PUT /prop",          "POST /prop",    "GET /prop",
+    "POST /game",        "POST /game/levelEnd", "POST /game/levelEnd", "POST /cube/reward", "POST /reward/gem", "POST /login",
+    "GET /config",       "GET /app",         "GET /words",        "GET /gameLevel/config", "GET /luckyWheel/config",
+    "POST /luckyWheel",  "POST /checkIn*",       "POST /open",         "POST /checkCode", "GET /inviteLog*",
+};
+
+/// Replaces about one value in `rarity` with one of the wrong type or an extreme size.
+void garble(json& value, std::mt19937& random, unsigned rarity) {
+    static const json kNonsense = json::parse(
+        R"([null, true, "", "x", "-1", -1, 0, 1e300, 2147483647, -2147483648, 99999999999999, 0.5, [], {}, [[]], {"a": 1}])");
+    if (random() % rarity == 0) {
+        value = kNonsense[random() % kNonsense.size()];
+    } else if (value.is_structured()) {
+        for (json& member : value) garble(member, random, rarity);
+    }
+}
+
+}  // namespace
+
+Breaker::Breaker(int seed) : PlayDriver({.notch = seed % 2 == 0}), random_(seed) {
+    makeRepeatable(seed);
+    // Most players have come some way, so that the time is not all spent in the tutorial.
+    if (!oneIn(4)) signIn(2 + below(12));
+    if (oneIn(3)) breakARoute();
+    application_ = &launch();
+}
+
+Vec2 Breaker::anywhere() {
+    return {static_cast<float>(below(375)), static_cast<float>(below(812))};
+}
+
+void Breaker::rampage(int gameSeconds) {
+    const auto end = engine::Clock::now() + std::chrono::seconds(gameSeconds);
+    while (engine::Clock::now() < end) {
+        makeAMove();
+        step(oneIn(3) ? below(120) : below(8));
+        if (oneIn(60)) draw();
+        if (runningSceneAs<GameScene>() && !board().isBusy() && !boardFault().empty()) fail(boardFault());
+    }
+}
+
+void Breaker::makeAMove() {
+    const std::pair<int, Callback> kMoves[] = {
+        {22, [&] { tapAButton(); }},
+        {25, [&] { playATurn(); }},
+        {8, [&] { dragABlock(); }},
+        {8, [&] { tap(anywhere()); }},
+        {4, [&] { drag(anywhere(), anywhere(), 1 + below(12)); }},
+        {4, [&] { pressForAWhile(); }},
+        {8, [&] { startAGame(); }},
+        {4, [&] { tapAWayOut(); }},
+        {2, [&] { visitTheBackground(); }},
+        {1, [&] { type("A1 é\b\n"); }},
+        {1, [&] { advance(oneIn(4) ? 33 : 0); }},
+        {3, [&] { breakARoute(); }},
+        {3, [&] { mendRoutes(); }},
+        {3, [&] { upsetTheHost(); }},
+        {4, [&] { answerForTheHost(!oneIn(3)); }},
+    };
+    int draw = below(100);
+    for (const auto& [percent, move] : kMoves) {
+        if ((draw -= percent) < 0) return move();
+    }
+}
+
+void Breaker::tapAButton() {
+    const auto buttons = findAll<engine::Button>([](const engine::Button& button) {
+        return !dynamic_cast<const LetterIndicatorButton*>(&button) && visibleRect().contains(button.getWorldBounds().center());
+    });
+    if (buttons.empty()) return;
+    // The topmost are the likeliest to be in reach.
+    const int depth = below(std::min(static_cast<int>(buttons.size()), oneIn(2) ? 5 : 50));
+    const Vec2 spot = buttons[buttons.size() - 1 - depth]->getWorldBounds().center();
+    if (oneIn(4)) {
+        // A double tap with no frame between its halves.
+        director().touchBegan(spot);
+        director().touchEnded(spot);
+    }
+    tap(spot);
+}
+
+/// The game goes on under the finger, and the host may speak meanwhile.
+void Breaker::pressForAWhile() {
+    const auto buttons = findAll<engine::Button>();
+    const Vec2 spot = buttons.empty() || oneIn(2) ? anywhere() : anyOf(buttons)->getWorldBounds().center();
+    director().touchBegan(spot);
+    if (oneIn(2)) answerForTheHost(true);
+    step(below(200));
+    const Vec2 lift = spot + Vec2{static_cast<float>(oneIn(2) ? below(120) - 60 : 0), 0};
+    director().touchMoved(lift);
+    director().touchEnded(lift);
+}
+
+void Breaker::playATurn() {
+    if (!runningSceneAs<GameScene>()) return tapAButton();
+    if (playScreen().getContainerNode()->isShowing() || sees("OK")) return tapAButton();
+    const std::vector<std::string> words = board().getAllWords();
+    if (oneIn(4)) {
+        restoreRoute("POST /4");
+    } else if (!oneIn(4)) {
+        scriptMatch(words.empty() || oneIn(3) ? "" : anyOf(words));
+    }
+    for (const char letter : std::string_view(seesPicture("guide_down.png") ? "planet" : "sun")) {
+        if (const auto* keyboard = find<KeyboardNode>()) tap(keyboard->getLetterButton(letter));
+    }
+    if (sees("ok")) tapText("ok");
+}
+
+void Breaker::dragABlock() {
+    const auto tiles = findAll<TileNode>();
+    if (tiles.empty()) return;
+    const Vec2 from = anyOf(tiles)->getWorldBounds().center();
+    drag(from, from + Vec2{static_cast<float>(below(300) - 150), 0}, 1 + below(20));
+}
+
+void Breaker::startAGame() {
+    auto* home = runningSceneAs<LoadingScene>();
+    if (!home || !seesPicture("icon_start.png") || home->getContainerNode()->isShowing()) {
+        return runningSceneAs<GameScene>() ? playATurn() : tapAWayOut();
+    }
+    // No control starts survival mode.
+    oneIn(3) ? home->survivalButtonDidTap() : tapPicture("icon_start.png");
+}
+
+void Breaker::visitTheBackground() {
+    director().touchBegan(anywhere());
+    engine::lifecycle::enterBackground(*application_);
+    if (oneIn(2)) answerForTheHost(true);
+    step(below(100));
+    engine::lifecycle::enterForeground(*application_);
+}
+
+void Breaker::breakARoute() {
+    const std::string route = anyOf(kRoutes);
+    switch (below(4)) {
+        case 0:
+            return server.reply(route, oneIn(2) ? "{}" : "<html>", anyOf(std::array{200, 404, 500}));
+        case 1:
+            // Held replies come late, and after those of later requests.
+            return server.hold(route);
+        default:
+            server.forward(route, services.origin(), services.certificate(),
+                           [random = std::mt19937(random_()), rarity = 2u + below(20)](support::Reply& reply) mutable {
+                               json body = json::parse(reply.body, nullptr, false);
+                               if (body.is_discarded()) return;
+                               garble(body, random, rarity);
+                               reply.body = body.dump();
+                           });
+    }
+}
+
+void Breaker::mendRoutes() {
+    restoreRoute("*");
+    for (const char* route : kRoutes) server.release(route);
+}
+
+void Breaker::upsetTheHost() {
+    constexpr std::array kAnswers{Answer::Yes, Answer::Yes, Answer::No, Answer::Later};
+    host.setAdAnswer(anyOf(kAnswers));
+    host.setShareAnswer(anyOf(kAnswers));
+    host.setLoginAnswer(anyOf(kAnswers));
+}
+
+void Breaker::answerForTheHost(bool yes) {
+    host.answerAd(yes);
+    host.answerShare(yes);
+    host.answerLogin(oneIn(2) ? zr::Bridge::LoginWith::Google : zr::Bridge::LoginWith::Facebook, yes);
+}
+
+void Breaker::stopFaults() {
+    mendRoutes();
+    host.setAdAnswer(Answer::Yes);
+    host.setShareAnswer(Answer::Yes);
+    host.setLoginAnswer(Answer::Yes);
+    answerForTheHost(true);
+}
+
+void Breaker::tapAWayOut() {
+    if (seesPicture("guide_down.png")) return playATurn();
+    std::vector<const Node*> ways;
+    for (const char* text : {"Quit", "COLLECT", "NO THANKS", "OK", "PLAY AS GUEST"}) ways.push_back(findText(text));
+    for (const char* file : {"window_close.png", "challenge_close.png", "challenge_nav_back.png", "next_text.png",
+                             "daily_pink_box.png", "pause.png"}) {
+        ways.push_back(findPicture(file));
+    }
+    if (sees("Lucky money for you!")) ways.push_back(findText("CASH OUT"));
+    if (sees("Earth")) ways.push_back(findText("ok"));
+    std::erase(ways, nullptr);
+    if (!ways.empty()) tap(anyOf(ways));
+}
+
+void Breaker::getOut() {
+    constexpr int kMostTries = 300;
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        const bool atHome = seesPicture("icon_start.png") && !find<kv::Mask>();
+        if (atHome || find<ForceUpdateWindow>()) return;
+        tapAWayOut();
+        advance(0.5f);
+    }
+    picture("stuck");
+    fail("The player is stuck");
+}
