@@ -32,10 +32,14 @@ void RichText::clearElements() {
 }
 
 void RichText::layOut() {
-    float top = height();
+    float textHeight = 0;
     for (Label* paragraph : paragraphs_) {
         paragraph->setWrapWidth(width());
         paragraph->setAlignment(align_);
+        textHeight += paragraph->height();
+    }
+    float top = (height() + textHeight) / 2;
+    for (Label* paragraph : paragraphs_) {
         paragraph->setPosition({0, top});
         top -= paragraph->height();
     }

@@ -13,7 +13,7 @@ struct RichElement {
     Color color;
 };
 
-/// A box of paragraphs, each in its own style, wrapped to its width and stacked from its top. Anchored at its centre.
+/// A box of paragraphs, each in its own style, wrapped to its width and stacked in its middle. Anchored at its centre.
 class RichText : public Node {
 public:
     RichText() { setAnchorPoint(kCenter); }

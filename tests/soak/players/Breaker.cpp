@@ -5,7 +5,6 @@
 #include "Classes/Node/Home/ForceUpdateWindow.h"
 #include "Classes/Node/Play/KeyboardNode.h"
 #include "Classes/Scene/LoadingScene.h"
-#include "Seeds.h"
 #include "engine/app/Lifecycle.h"
 #include "engine/base/Clock.h"
 
@@ -34,8 +33,7 @@ void garble(json& value, std::mt19937& random, unsigned rarity) {
 
 }  // namespace
 
-Breaker::Breaker(int seed) : PlayDriver({.notch = seed % 2 == 0}), random_(seed) {
-    makeRepeatable(seed);
+Breaker::Breaker(int seed) : PlayDriver({.notch = seed % 2 == 0}, seed), random_(seed) {
     // Most players have come some way, so that the time is not all spent in the tutorial.
     if (!oneIn(4)) signIn(2 + below(12));
     if (oneIn(3)) breakARoute();

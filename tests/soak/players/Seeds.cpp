@@ -6,17 +6,9 @@
 
 #include <cstdlib>
 
-#include "engine/base/Clock.h"
-
 int setting(const char* variable, int fallback) {
     const char* text = std::getenv(variable);
     return text ? std::stoi(text) : fallback;
-}
-
-void makeRepeatable(int seed) {
-    using namespace std::chrono;
-    std::srand(seed);
-    engine::Clock::set(sys_days(2026y / March / 1) + seconds(seed));
 }
 
 bool passesInAProcessOfItsOwn(const std::function<void()>& life) {

@@ -9,8 +9,5 @@ inline int firstSeed() {
     return setting("QUORLIX_SEED", 1);
 }
 
-/// Fixes what the game draws its luck from: rand() and the wall clock.
-void makeRepeatable(int seed);
-
 /// Runs one life of the game, whose records and VM cannot be made twice in a process. Call it before there are threads.
 bool passesInAProcessOfItsOwn(const std::function<void()>& life);

@@ -11,8 +11,7 @@ namespace {
 
 /// One launch of the game, from the level that the player had reached up to and including `last`.
 void playLevels(const Winner::Options& phone, int first, int last) {
-    Winner player(phone);
-    makeRepeatable(firstSeed() + first);
+    Winner player(phone, firstSeed() + first);
     player.launch();
     player.reachHome();
     ASSERT_EQ(Player::getPlayer()->level, first);

@@ -7,8 +7,15 @@
 #include "Classes/Node/Play/KeyboardNode.h"
 #include "Classes/Node/Play/MissionIntro.h"
 #include "data/Config.h"
+#include "engine/base/Clock.h"
 
 namespace support {
+
+PlayDriver::PlayDriver(const Options& options, int seed) : Driver(options) {
+    using namespace std::chrono;
+    std::srand(seed);
+    engine::Clock::set(sys_days(2026y / March / 1) + seconds(seed));
+}
 
 GameScene* PlayDriver::startMission(const std::string& rule) {
     constexpr int kLevel = 2;
@@ -44,6 +51,8 @@ void PlayDriver::playTutorial() {
 void PlayDriver::setBoard(const std::vector<Block>& blocks) {
     board().removeAll();
     qx::Board model;
+    // The level table names the rewards that new blocks may get.
+    auto levels = std::exchange(Config::getConfig()->levels, {});
     for (const Block& block : blocks) {
         const int first = block.row * kBoardCols + block.column;
         const auto type = block.word.empty() ? block.type : qx::Group::Type::Word;
@@ -52,6 +61,7 @@ void PlayDriver::setBoard(const std::vector<Block>& blocks) {
         board().tileNodeWithGroupId(id)->changeWord(block.word);
         board().resetMission();
     }
+    Config::getConfig()->levels = std::move(levels);
 }
 
 void PlayDriver::typeWord(const std::string& word) {

@@ -23,7 +23,8 @@ struct Block {
 /// The driver, with the moves of the play screen.
 class PlayDriver : public Driver {
 public:
-    using Driver::Driver;
+    /// The seed fixes what the game draws its luck from: rand() and the wall clock.
+    explicit PlayDriver(const Options& options = {}, int seed = 1);
 
     // Starting. Each ends with the board at rest.
 
