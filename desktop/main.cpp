@@ -1,5 +1,7 @@
+#include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <random>
 
 #include "Classes/GameApplication.h"
 #include "desktop/Options.h"
@@ -25,6 +27,8 @@ int main(int argc, char** argv) try {
     const auto options = desktop::parseOptions(argc, argv);
     if (!options) return 0;
     chooseServers(*options);
+    // Unseeded, every launch would deal the same words.
+    std::srand(std::random_device()());
     desktop::setUpPlatform(*options);
     engine::runInWindow(createApplication(), windowSize(*options));
 } catch (const std::exception& error) {

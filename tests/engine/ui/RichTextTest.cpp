@@ -11,7 +11,7 @@ struct Erasable : RichText {
     using RichText::clearElements;
 };
 
-TEST(RichTextTest, StacksItsElementsFromTheTopOfItsBox) {
+TEST(RichTextTest, StacksItsElementsInTheMiddleOfItsBox) {
     support::Stage stage;
     auto* box = stage.put(make<Erasable>(), {150, 300});
     box->pushBackElement({.text = "gone"});
@@ -22,7 +22,7 @@ TEST(RichTextTest, StacksItsElementsFromTheTopOfItsBox) {
 
     const auto labels = stage.findAll<Label>();
     ASSERT_EQ(labels.size(), 2);
-    EXPECT_FLOAT_EQ(labels[0]->getWorldBounds().top(), 500);
+    EXPECT_FLOAT_EQ(labels[0]->getWorldBounds().top() + labels[1]->getWorldBounds().bottom(), 2 * 300);
     EXPECT_FLOAT_EQ(labels[1]->getWorldBounds().top(), labels[0]->getWorldBounds().bottom());
     EXPECT_FLOAT_EQ(labels[1]->getWorldBounds().right(), 250);
 }

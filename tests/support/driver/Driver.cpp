@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <stdexcept>
 
@@ -39,6 +40,8 @@ Driver::Driver(const Options& options)
       host(RecordingHost::start({.notch = options.notch})),
       services({.dataDirectory = options.servicesDirectory}),
       notch_(options.notch) {
+    // The board dump would bury a test's own messages.
+    std::cout.setstate(std::ios::failbit);
     setenv("SDL_AUDIODRIVER", "dummy", true);
     engine::Audio::getInstance()->setObserver([this](const std::string& name, bool) { sounds_.push_back(name); });
     engine::FileUtils::getInstance()->setWritablePath(options.dataDirectory.empty() ? freshInstall_.path()
