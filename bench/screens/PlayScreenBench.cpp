@@ -19,7 +19,8 @@ std::vector<support::Block> fullBoard() {
     std::vector<support::Block> blocks;
     for (int i = 0; i < 32; ++i) {
         const bool lightning = (i + i / 4) % 2 == 1;
-        blocks.push_back({i / 4, i % 4 * 2, 2, i % pBoardColorCount, lightning ? "" : "word", qx::Group::Type::Lightning});
+        blocks.push_back(
+            {i / 4, i % 4 * 2, 2, i % pBoardColorCount, lightning ? "" : "word", qx::Group::Type::Lightning});
     }
     return blocks;
 }

@@ -15,14 +15,16 @@ inline constexpr auto kStone = qx::Group::Type::Stone;
 ///
 /// The bolt joins "apple", and touches "river", the stone and the pink block.
 inline const std::vector<Block> kStormyBoard = {
-    {0, 0, 2, kGreen, "apple"},  {0, 2, 2, kGreen, "", kLightning}, {0, 4, 1, kPink}, {0, 6, 2, kYellow, "stay"},
-    {1, 0, 3, kPurple, "river"}, {1, 3, 2, kPurple, "", kStone},    {1, 6, 2, kYellow, "keep"},
+    {0, 0, 2, kGreen, "apple"}, {0, 2, 2, kGreen, "", kLightning}, {0, 4, 1, kPink},
+    {0, 6, 2, kYellow, "stay"}, {1, 0, 3, kPurple, "river"},       {1, 3, 2, kPurple, "", kStone},
+    {1, 6, 2, kYellow, "keep"},
 };
 
 /// Word blocks of alternating colours, stacked so many rows high: "w0" is at the bottom.
 inline std::vector<Block> towerOf(int rows) {
     std::vector<Block> tower;
-    for (int row = 0; row < rows; ++row) tower.push_back({row, 0, kBoardCols, row % 2 ? kPink : kPurple, "w" + std::to_string(row)});
+    for (int row = 0; row < rows; ++row)
+        tower.push_back({row, 0, kBoardCols, row % 2 ? kPink : kPurple, "w" + std::to_string(row)});
     return tower;
 }
 

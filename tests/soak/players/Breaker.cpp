@@ -14,10 +14,28 @@ using support::Answer;
 namespace {
 
 constexpr const char* kRoutes[] = {
-    "POST /4",           "POST /4",          "GET /prompt",       "PUT /prop",          "POST /prop",    "GET /prop",
-    "POST /game",        "POST /game/levelEnd", "POST /game/levelEnd", "POST /cube/reward", "POST /reward/gem", "POST /login",
-    "GET /config",       "GET /app",         "GET /words",        "GET /gameLevel/config", "GET /luckyWheel/config",
-    "POST /luckyWheel",  "POST /checkIn*",       "POST /open",         "POST /checkCode", "GET /inviteLog*",
+    "POST /4",
+    "POST /4",
+    "GET /prompt",
+    "PUT /prop",
+    "POST /prop",
+    "GET /prop",
+    "POST /game",
+    "POST /game/levelEnd",
+    "POST /game/levelEnd",
+    "POST /cube/reward",
+    "POST /reward/gem",
+    "POST /login",
+    "GET /config",
+    "GET /app",
+    "GET /words",
+    "GET /gameLevel/config",
+    "GET /luckyWheel/config",
+    "POST /luckyWheel",
+    "POST /checkIn*",
+    "POST /open",
+    "POST /checkCode",
+    "GET /inviteLog*",
 };
 
 /// Replaces about one value in `rarity` with one of the wrong type or an extreme size.
@@ -80,7 +98,8 @@ void Breaker::makeAMove() {
 
 void Breaker::tapAButton() {
     const auto buttons = findAll<engine::Button>([](const engine::Button& button) {
-        return !dynamic_cast<const LetterIndicatorButton*>(&button) && visibleRect().contains(button.getWorldBounds().center());
+        return !dynamic_cast<const LetterIndicatorButton*>(&button) &&
+               visibleRect().contains(button.getWorldBounds().center());
     });
     if (buttons.empty()) return;
     // The topmost are the likeliest to be in reach.

@@ -1,7 +1,6 @@
-#include "Breaker.h"
-
 #include <gtest/gtest.h>
 
+#include "Breaker.h"
 #include "Seeds.h"
 
 namespace {

@@ -1,10 +1,9 @@
-#include "Winner.h"
-
 #include <gmock/gmock.h>
 
 #include <cstdio>
 
 #include "Seeds.h"
+#include "Winner.h"
 #include "data/Player.h"
 
 namespace {

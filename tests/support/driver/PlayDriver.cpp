@@ -128,7 +128,8 @@ std::string PlayDriver::boardFault() {
         const qx::Group& block = tile->getGroup();
         const std::string name = "The tile of block " + std::to_string(tile->getGroupId());
         if (!block.isActive() || block.tiles.empty()) return name + " has no cells";
-        if (tile->getContentSize() != board().getGroupSize(block) || tile->getScale() != 1) return name + " has the wrong size";
+        if (tile->getContentSize() != board().getGroupSize(block) || tile->getScale() != 1)
+            return name + " has the wrong size";
         const float offCentre = (tile->getPosition() - board().getGroupPosition(block)).length();
         if (offCentre > 0.01f && !tile->getMoving()) return name + " is off its centre";
         ids.push_back(tile->getGroupId());

@@ -138,7 +138,8 @@ void ScriptedServer::handle(const std::string& route, Handler handler) {
     state_->scripts.emplace_back(route, std::move(handler));
 }
 
-void ScriptedServer::forward(const std::string& route, const std::string& origin, const std::string& caFile, std::function<void(Reply&)> alter) {
+void ScriptedServer::forward(const std::string& route, const std::string& origin, const std::string& caFile,
+                             std::function<void(Reply&)> alter) {
     const auto client = std::make_shared<httplib::Client>(origin);
     client->set_ca_cert_path(caFile);
     client->set_url_encode(false);

@@ -50,7 +50,8 @@ public:
     void handle(const std::string& route, Handler handler);
     /// Passes the route's requests on to another server, and answers 502 while that one is down.
     /// `alter` may change each reply on its way back.
-    void forward(const std::string& route, const std::string& origin, const std::string& caFile, std::function<void(Reply&)> alter = {});
+    void forward(const std::string& route, const std::string& origin, const std::string& caFile,
+                 std::function<void(Reply&)> alter = {});
 
     /// Requests of the route get no answer until it is released; they are then answered by the script of that moment.
     void hold(const std::string& route);

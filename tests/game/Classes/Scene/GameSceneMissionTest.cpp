@@ -28,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Goal{"stones", R"({"3": 1})", "Goal: 1 sapphire"},
                     Goal{"mixed", R"({"1": {"e": 2}, "2": {"2": 2}, "3": 1, "4": 5})",
                          R"(Goal: 2 letters "E", 2 purple blocks, 1 sapphire, 5 blocks by lightning)"},
-                    Goal{"sentence", R"({"5": {"proverb": "An apple a day keeps the doctor away", "keyword": "apple"}})",
+                    Goal{"sentence",
+                         R"({"5": {"proverb": "An apple a day keeps the doctor away", "keyword": "apple"}})",
                          "match the mission word"}),
     [](const auto& info) { return info.param.name; });
 

@@ -74,7 +74,8 @@ TEST_F(TurnTest, ThePairOfMatchLabelsTakesTheIndicatorsPlace) {
     playScreen().showIndicator("one line");
     playScreen().showMatch("planet", "earth");
     picture("play-match");
-    EXPECT_THAT(texts(), testing::AllOf(testing::IsSupersetOf({"planet", "earth"}), testing::Not(Contains("one line"))));
+    EXPECT_THAT(texts(),
+                testing::AllOf(testing::IsSupersetOf({"planet", "earth"}), testing::Not(Contains("one line"))));
     advance(30);
     EXPECT_FALSE(seesPicture("match_mid.png"));
 }

@@ -155,8 +155,8 @@ TEST_F(BoardClearTest, AFillNeverPushesABlockOffTheTop) {
 
 TEST_F(BoardClearTest, ANewGameAbandonsWhateverWasUnderWay) {
     scriptMatch("apple");
-    const Callback kOperations[] = {[&] { submit("clue"); }, [&] { board().playMagicWand(0); }, [&] { board().useRefresh(); },
-                                    [&] { board().hammerGroup(1, {}); }};
+    const Callback kOperations[] = {[&] { submit("clue"); }, [&] { board().playMagicWand(0); },
+                                    [&] { board().useRefresh(); }, [&] { board().hammerGroup(1, {}); }};
     server.reply("PUT /prop", "{}");
     for (const Callback& operation : kOperations) {
         for (const float seconds : {0.f, 0.8f, 1.7f, 2.2f, 3.3f, 3.7f}) {
@@ -201,10 +201,12 @@ TEST_F(BoardClearTest, TheFirstPlainBlockAfterTwoWordsCarriesTheOneGift) {
     std::vector<int> ids;
     for (const int isWord : {1, 0, 1, 0, 1, 1, 0}) {
         const int at = static_cast<int>(ids.size()) * 2;
-        ids.push_back(model.addTilesGroup(at, at + 2, kPink, isWord ? qx::Group::Type::Word : qx::Group::Type::Plain)->groupId);
+        ids.push_back(
+            model.addTilesGroup(at, at + 2, kPink, isWord ? qx::Group::Type::Word : qx::Group::Type::Plain)->groupId);
     }
     board().createTilesWithGroupIds(ids);
-    for (const TileNode* tile : board().tiles()) EXPECT_EQ(tile->getReward() == Level::Reward::GiftBox, tile->getGroupId() == 3);
+    for (const TileNode* tile : board().tiles())
+        EXPECT_EQ(tile->getReward() == Level::Reward::GiftBox, tile->getGroupId() == 3);
 }
 
 }  // namespace

@@ -42,8 +42,12 @@ TEST_F(BoardStorageTest, ASavedGameWhosePartsDisagreeIsRefusedAsAWhole) {
         [&] { store.tilesData.pop_back(); },
         [&] { store.groupsData.clear(); },
         [&] { store.groupIdIndexsMap.erase(0); },
-        [&] { store.groupIdIndexsMap[0] = {16, 17}; },
-        [&] { store.groupIdIndexsMap[0] = {0, 1, 2}; },
+        [&] {
+            store.groupIdIndexsMap[0] = {16, 17};
+        },
+        [&] {
+            store.groupIdIndexsMap[0] = {0, 1, 2};
+        },
         [&] { store.groupIdIndexsMap[40] = {70}; },
         [&] { store.groupIdRewardMap[0] = static_cast<Level::Reward>(99); },
     };

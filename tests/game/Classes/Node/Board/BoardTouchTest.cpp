@@ -9,7 +9,8 @@ class BoardTouchTest : public PlayTest {
 protected:
     BoardTouchTest() {
         startSurvival();
-        setBoard({{0, 0, 2, kGreen, "base"}, {0, 6, 2, kPink, "wall"}, {1, 0, 2, kYellow, "slider"}, {1, 6, 1, kPurple}});
+        setBoard(
+            {{0, 0, 2, kGreen, "base"}, {0, 6, 2, kPink, "wall"}, {1, 0, 2, kYellow, "slider"}, {1, 6, 1, kPurple}});
         takeSounds();
     }
 
