@@ -1,5 +1,6 @@
 #include "desktop/JavaVm.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
@@ -32,6 +33,8 @@ public:
     }
 
     ~NeutralLocale() {
+        // The VM has made its choice by now, and a window gets no title in a locale that X does not know.
+        std::setlocale(LC_ALL, "C");
         if (chosen_) {
             setenv(kVariable, chosen_->c_str(), true);
         } else {

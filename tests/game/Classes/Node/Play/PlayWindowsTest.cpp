@@ -31,7 +31,8 @@ struct PlayWindows : TestWithParam<bool> {
 
     /// Taps the button of the row with this price.
     void buyFor(const std::string& price) {
-        game.tap(game.find<engine::Label>([&](const auto& label) { return label.getString() == price && label.getFontSize() == 20; }));
+        game.tap(game.find<engine::Label>(
+            [&](const auto& label) { return label.getString() == price && label.getFontSize() == 20; }));
         game.step();
     }
 
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Notch, PlayWindowsOnAnyPhone, Bool());
 TEST_P(PlayWindows, PauseSwitchesTheSoundRatesRetriesAndQuits) {
     game.open(PauseWindow::create(note("retry")));
     game.picture("pause");
-    for (const char* button : {"icon_volume_on.png", "icon_volume_off.png", "icon_feedback.png"}) game.tapPicture(button);
+    for (const char* button : {"icon_volume_on.png", "icon_volume_off.png", "icon_feedback.png"})
+        game.tapPicture(button);
     game.tapText("Retry");
     EXPECT_THAT(notes, ElementsAre("retry"));
     EXPECT_FALSE(game.find<PauseWindow>());
@@ -151,7 +153,8 @@ TEST_P(PlayWindows, LevelCompleteFillsItsBarAndShowsAnInterstitialAfterLateEvenL
         float before, after;
         std::size_t ads;
     };
-    for (const auto& [level, before, after, ads] : {Case{1, 0, 20, 0}, {10, 80, 0, 0}, {11, 0, 20, 0}, {12, 20, 40, 1}}) {
+    for (const auto& [level, before, after, ads] :
+         {Case{1, 0, 20, 0}, {10, 80, 0, 0}, {11, 0, 20, 0}, {12, 20, 40, 1}}) {
         SCOPED_TRACE(level);
         game.open(GameCompleteNode::create(level, 30, 0, note("next")));
         EXPECT_EQ(cashPercent(), before);

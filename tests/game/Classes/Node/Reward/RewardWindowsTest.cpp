@@ -1,13 +1,10 @@
 #include <gmock/gmock.h>
 
-
-
 #include "Classes/Node/Reward/CheckinWindow.h"
 #include "Classes/Node/Reward/DailyRewardWindow.h"
 #include "Classes/Node/Reward/GiftRewardWindow.h"
 #include "Classes/Node/Reward/GiftWindow.h"
 #include "Classes/Node/Reward/LuckyWheelWindow.h"
-
 #include "data/Config.h"
 #include "data/Player.h"
 #include "driver/Driver.h"
@@ -182,10 +179,11 @@ TEST_P(RewardWindowsOnAnyPhone, WheelStopsEverySpinOnTheNamedPrize) {
     game.picture("wheel");
     const Node* disc = game.findPicture("wheel_fg.png");
 
-    for (const Spin& spin : {Spin{R"({"type":2,"value":1,"totalNum":777,"gem":60})", "wheel_hammer.png", &player.hammer},
-                             Spin{R"({"type":1,"value":1,"totalNum":777,"gem":60})", "wheel_magic_wood.png", &player.magicWand},
-                             Spin{R"({"type":4,"value":200,"totalNum":777,"gem":60})", "wheel_diamonds.png", &player.currency},
-                             Spin{R"({"type":3,"value":9,"totalNum":777,"gem":60})", "wheel_dollars.png", nullptr}}) {
+    for (const Spin& spin :
+         {Spin{R"({"type":2,"value":1,"totalNum":777,"gem":60})", "wheel_hammer.png", &player.hammer},
+          Spin{R"({"type":1,"value":1,"totalNum":777,"gem":60})", "wheel_magic_wood.png", &player.magicWand},
+          Spin{R"({"type":4,"value":200,"totalNum":777,"gem":60})", "wheel_diamonds.png", &player.currency},
+          Spin{R"({"type":3,"value":9,"totalNum":777,"gem":60})", "wheel_dollars.png", nullptr}}) {
         SCOPED_TRACE(spin.reply);
         game.server.reply("POST /luckyWheel", spin.reply);
         const Node* expected = game.findPicture(spin.pictureOnTop);
