@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "PeakMemory.h"
 #include "Stopwatch.h"
 #include "services/ServicesProcess.h"
 
@@ -43,15 +44,6 @@ struct Player {
     httplib::Client client{services.origin()};
     std::vector<std::string> words;
 };
-
-double peakMebibytes(pid_t process) {
-    std::ifstream status("/proc/" + std::to_string(process) + "/status");
-    for (std::string field; status >> field && field != "VmHWM:";) {
-    }
-    double kibibytes = 0;
-    status >> kibibytes;
-    return kibibytes / 1024;
-}
 
 void matchAgainstHeartbeat(benchmark::State& state) {
     Player player;

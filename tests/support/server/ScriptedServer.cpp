@@ -122,7 +122,11 @@ ScriptedServer::~ScriptedServer() {
 void ScriptedServer::connectGame() const {
     BuildSettings::get().apiBaseUrl = origin();
     BuildSettings::get().matchBaseUrl = origin();
-    engine::HttpClient::getInstance()->setCaFile(state_->certificate.file());
+    engine::HttpClient::getInstance()->setCaFile(certificate());
+}
+
+const std::string& ScriptedServer::certificate() const {
+    return state_->certificate.file();
 }
 
 std::string ScriptedServer::origin() const {

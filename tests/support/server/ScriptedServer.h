@@ -45,6 +45,8 @@ public:
     void connectGame() const;
     /// https://127.0.0.1:PORT
     std::string origin() const;
+    /// The file that a client must trust.
+    const std::string& certificate() const;
 
     void reply(const std::string& route, std::string body, int status = 200);
     void handle(const std::string& route, Handler handler);
