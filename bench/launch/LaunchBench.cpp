@@ -25,8 +25,20 @@ struct Desktop {
 
     std::vector<std::string> gameCommand(const std::filesystem::path& data, const char* size) const {
         // The board dump would fill the pipe.
-        return {"sh", "-c", R"(exec "$0" "$@" >/dev/null)", QUORLIX_LAUNCHER, "--data", data, "--size", size,
-                "--api", server.origin(), "--match", server.origin(), "--ca", server.certificate()};
+        return {"sh",
+                "-c",
+                R"(exec "$0" "$@" >/dev/null)",
+                QUORLIX_LAUNCHER,
+                "--data",
+                data,
+                "--size",
+                size,
+                "--api",
+                server.origin(),
+                "--match",
+                server.origin(),
+                "--ca",
+                server.certificate()};
     }
 
     VirtualDisplay display;
@@ -64,7 +76,7 @@ struct Spot {
 
 // In points from the top left of a screen without a notch. Clicked in turn, these lead through every screen.
 constexpr Spot kHomeRound[] = {{187, 730}, {187, 520}, {187, 544}, {187, 582}};
-constexpr Spot kPlayRound[] = {{187, 551}, {346, 667}, {328, 718}, {46, 718}, {258, 769}, {99, 667},
+constexpr Spot kPlayRound[] = {{187, 551}, {346, 667}, {328, 718}, {46, 718},  {258, 769}, {99, 667},
                                {169, 667}, {333, 508}, {187, 599}, {346, 227}, {187, 620}};
 
 /// In real time, with the real mouse, in a window of the size that a common monitor gives.
@@ -75,8 +87,9 @@ void firstLaunchAndTwoLevels(benchmark::State& state) {
         return Reply{nlohmann::json{{"match", {{{request.json()["words"].at(0), 1}}}}}.dump()};
     });
     const auto playScreenIsUp = [&] {
-        return std::ranges::any_of(desktop.server.requests("POST /app/event"),
-                                   [](const Request& event) { return event.body.find("app_gamepage") != std::string::npos; });
+        return std::ranges::any_of(desktop.server.requests("POST /app/event"), [](const Request& event) {
+            return event.body.find("app_gamepage") != std::string::npos;
+        });
     };
     for (auto _ : state) {
         const ScratchFolder data;
@@ -85,8 +98,10 @@ void firstLaunchAndTwoLevels(benchmark::State& state) {
         const auto deadline = std::chrono::steady_clock::now() + 5min;
         for (std::size_t click = 0; desktop.server.requests("POST /game/levelEnd").size() < 2; ++click) {
             if (std::chrono::steady_clock::now() > deadline) return state.SkipWithError("two levels were not won");
-            const Spot spot = playScreenIsUp() ? kPlayRound[click % std::size(kPlayRound)] : kHomeRound[click % std::size(kHomeRound)];
-            VirtualDisplay::click(window, static_cast<int>(spot.x * kPixelsPerPoint), static_cast<int>(spot.y * kPixelsPerPoint));
+            const Spot spot = playScreenIsUp() ? kPlayRound[click % std::size(kPlayRound)]
+                                               : kHomeRound[click % std::size(kHomeRound)];
+            VirtualDisplay::click(window, static_cast<int>(spot.x * kPixelsPerPoint),
+                                  static_cast<int>(spot.y * kPixelsPerPoint));
         }
         std::this_thread::sleep_for(2s);
         state.counters["figure: game's peak memory through two levels, MiB (target < 160)"] = peakMebibytes(game.pid());

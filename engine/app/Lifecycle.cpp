@@ -2,12 +2,16 @@
 
 #include "engine/app/Director.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Scheduler.h"
 #include "engine/io/Settings.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine::lifecycle {
 
 bool launch(Application& application) {
+    Scheduler::getInstance()->schedule("ReleaseIdlePixels", 1,
+                                       [](float) { TextureCache::getInstance()->releaseIdlePixels(); });
     application.initGLContextAttrs();
     return application.applicationDidFinishLaunching();
 }

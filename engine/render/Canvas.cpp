@@ -27,17 +27,17 @@ SDL_Rect snap(Rect pixels) {
 
 /// The size of rendition to scale down from: the picture's own, divided by the root of two as often as it can be.
 /// An animated size thus needs only a few.
-PixelSize sizeToScaleFrom(const Image& image, float width, float height) {
+PixelSize sizeToScaleFrom(PixelSize image, float width, float height) {
     const auto step = [](int full, float wanted) {
         const float halvings = std::floor(2 * std::log2(static_cast<float>(full) / std::max(wanted, 1.f))) / 2;
         return std::max(1, nearest(static_cast<float>(full) / std::exp2(std::max(halvings, 0.f))));
     };
-    return {step(image.width(), width), step(image.height(), height)};
+    return {step(image.width, width), step(image.height, height)};
 }
 
 PixelSize renditionSize(const Quad& quad, const SDL_Rect& target) {
-    const Image& image = quad.texture->getImage();
-    if (quad.madeToMeasure) return image.size();
+    const PixelSize image = quad.texture->getPixelSize();
+    if (quad.madeToMeasure) return image;
     const bool unscaled = quad.toWorld.xAxis.x == 1 && quad.toWorld.yAxis.y == 1;
     if (unscaled && static_cast<long>(target.w) * target.h <= kMaxEnlargedPixels) return {target.w, target.h};
     return sizeToScaleFrom(image, static_cast<float>(target.w), static_cast<float>(target.h));
@@ -146,7 +146,7 @@ void Canvas::drawTurned(const Quad& quad) {
 
     const double degrees = std::atan2(transform.xAxis.y, transform.xAxis.x) / toRadians(1);
     const bool mirrored = transform.xAxis.x * transform.yAxis.y > transform.xAxis.y * transform.yAxis.x;
-    const PixelSize size = sizeToScaleFrom(quad.texture->getImage(), target.w, target.h);
+    const PixelSize size = sizeToScaleFrom(quad.texture->getPixelSize(), target.w, target.h);
     SDL_Texture* texture = styled(quad.texture->rendition(renderer_, size, quad.grey), quad, false);
     SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &target, degrees, nullptr,
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/app/Director.h"
 
@@ -10,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxRenditions = 16;
+constexpr int kLargePicturePixels = 256 * 256;
 
 }  // namespace
 
@@ -17,12 +19,29 @@ void Texture::Release::operator()(SDL_Texture* texture) const {
     if (!renderer.expired()) SDL_DestroyTexture(texture);
 }
 
-Texture::Texture(Image image, std::string name)
-    : image_(std::move(image)), name_(std::move(name)), opaque_(image_.isOpaque()) {}
+Texture::Texture(Image image, std::string name, std::string path)
+    : size_(image.size()),
+      opaque_(image.isOpaque()),
+      image_(std::move(image)),
+      name_(std::move(name)),
+      path_(std::move(path)) {}
+
+const Image& Texture::getImage() {
+    imageUsed_ = true;
+    if (!image_) image_ = Image::load(path_);
+    // A file that has gone meanwhile is drawn blank.
+    if (!image_) image_.emplace(size_);
+    return *image_;
+}
+
+void Texture::releaseIdlePixels() {
+    const bool worthReleasing = !path_.empty() && size_.width * size_.height >= kLargePicturePixels;
+    if (!std::exchange(imageUsed_, false) && worthReleasing) image_.reset();
+}
 
 Size Texture::getNaturalSize() const {
     const float scale = Director::getInstance()->getContentScaleFactor();
-    return {static_cast<float>(image_.width()) / scale, static_cast<float>(image_.height()) / scale};
+    return {static_cast<float>(size_.width) / scale, static_cast<float>(size_.height) / scale};
 }
 
 SDL_Texture* Texture::rendition(const std::shared_ptr<SDL_Renderer>& renderer, PixelSize size, bool grey) {
@@ -38,9 +57,8 @@ SDL_Texture* Texture::rendition(const std::shared_ptr<SDL_Renderer>& renderer, P
     return renditions_.front().texture.get();
 }
 
-Texture::Rendition Texture::makeRendition(const std::shared_ptr<SDL_Renderer>& renderer, PixelSize size,
-                                          bool grey) const {
-    Image pixels = image_.resampled(size);
+Texture::Rendition Texture::makeRendition(const std::shared_ptr<SDL_Renderer>& renderer, PixelSize size, bool grey) {
+    Image pixels = getImage().resampled(size);
     if (grey) pixels.makeGrey();
     // The software renderer blends quickly only from its own channel order.
     SDL_ConvertPixels(size.width, size.height, SDL_PIXELFORMAT_RGBA32, pixels.data(), pixels.pitch(),

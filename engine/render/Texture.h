@@ -18,11 +18,16 @@ namespace engine {
 /// and, without a GPU, slow. So a texture keeps a few renditions of itself at the sizes in use.
 class Texture {
 public:
-    explicit Texture(Image image, std::string name = {});
+    /// With the `path` that the image came from, its pixels need not stay in memory.
+    explicit Texture(Image image, std::string name = {}, std::string path = {});
 
     /// The file that it was loaded from, as it was asked for; empty for a picture made in memory.
     const std::string& getName() const { return name_; }
-    const Image& getImage() const { return image_; }
+    PixelSize getPixelSize() const { return size_; }
+    /// Reads the file again when the pixels have been released. Valid until `releaseIdlePixels`.
+    const Image& getImage();
+    /// Frees a large file's own pixels, unless they have been used since the last call. The renditions stay.
+    void releaseIdlePixels();
     /// In points: the pixels over the director's content scale.
     Size getNaturalSize() const;
 
@@ -43,11 +48,14 @@ private:
         std::unique_ptr<SDL_Texture, Release> texture;
     };
 
-    Rendition makeRendition(const std::shared_ptr<SDL_Renderer>& renderer, PixelSize size, bool grey) const;
+    Rendition makeRendition(const std::shared_ptr<SDL_Renderer>& renderer, PixelSize size, bool grey);
 
-    Image image_;
-    std::string name_;
+    PixelSize size_;
     bool opaque_;
+    std::optional<Image> image_;
+    bool imageUsed_ = true;
+    std::string name_;
+    std::string path_;
     std::vector<Rendition> renditions_;  // the last one used comes first
 };
 

@@ -8,9 +8,8 @@ namespace engine {
 namespace {
 
 TexturePtr loadFile(const std::string& file) {
-    if (auto image = Image::load(FileUtils::getInstance()->fullPath(file))) {
-        return std::make_shared<Texture>(std::move(*image), file);
-    }
+    const std::string path = FileUtils::getInstance()->fullPath(file);
+    if (auto image = Image::load(path)) return std::make_shared<Texture>(std::move(*image), file, path);
     logError("Cannot load the picture " + file);
     return nullptr;
 }
@@ -27,6 +26,12 @@ TexturePtr TextureCache::load(std::string_view file) {
     auto found = textures_.find(file);
     if (found == textures_.end()) found = textures_.emplace(file, loadFile(std::string(file))).first;
     return found->second;
+}
+
+void TextureCache::releaseIdlePixels() {
+    for (const auto& [file, texture] : textures_) {
+        if (texture) texture->releaseIdlePixels();
+    }
 }
 
 }  // namespace engine

@@ -16,6 +16,9 @@ public:
     /// Looks through the search paths. Null for an empty name; null and one log line for a missing or damaged file.
     TexturePtr load(std::string_view file);
 
+    /// Call it now and then: the pictures of screens that have settled then take up only what their renditions do.
+    void releaseIdlePixels();
+
 private:
     std::map<std::string, TexturePtr, std::less<>> textures_;
 };

@@ -53,7 +53,7 @@ void VideoPlayer::draw(Renderer& renderer, const Transform& toWorld) {
     const PixelSize size{toPixels(shown.width), toPixels(shown.height)};
     if (!decoder_ || size.width < 1 || size.height < 1) return;
 
-    if (decoder_->advanceTo(elapsed_) || !picture_ || picture_->getImage().size() != size) {
+    if (decoder_->advanceTo(elapsed_) || !picture_ || picture_->getPixelSize() != size) {
         std::optional<Image> image = decoder_->picture(size);
         if (!image) return decoder_.reset();
         picture_ = std::make_shared<Texture>(std::move(*image));

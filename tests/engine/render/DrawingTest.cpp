@@ -2,7 +2,9 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layers.h"
+#include "scratch/ScratchFolder.h"
 #include "stage/Stage.h"
 
 using namespace engine;
@@ -98,6 +100,20 @@ TEST_F(DrawingTest, AMissingOrDamagedPictureIsNullAndOneLogLine) {
     ASSERT_TRUE(FileUtils::getInstance()->exists("words.list"));
     for (const char* file : {"absent.png", "absent.png", "words.list"}) EXPECT_EQ(Sprite::create(file), nullptr);
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("absent.png"), HasSubstr("words.list")));
+}
+
+TEST_F(DrawingTest, APictureWhosePixelsWereReleasedCanBeDrawnAtANewSize) {
+    const support::ScratchFolder folder;
+    const std::string file = folder.path() / "large.png";
+    ASSERT_TRUE(Image({400, 400}, kRed).savePng(file));
+    Sprite* sprite = putSquare(Sprite::create(file));
+    EXPECT_EQ(colorAt({100, 100}), kRed);
+
+    ASSERT_TRUE(Image({400, 400}, kBlue).savePng(file));
+    for (int call = 0; call < 2; ++call) TextureCache::getInstance()->releaseIdlePixels();
+    EXPECT_EQ(colorAt({100, 100}), kRed);
+    sprite->setContentSize({80, 80});
+    EXPECT_EQ(colorAt({100, 100}), kBlue);
 }
 
 TEST(Resampling, KeepsThinLinesAndDoesNotDarkenEdges) {

@@ -55,6 +55,7 @@ Driver::~Driver() {
     // While the player's folder and the servers are still there.
     engine::lifecycle::shutDown();
     engine::Audio::getInstance()->setObserver({});
+    std::cout.clear();
 }
 
 void Driver::beforeFrame() {
