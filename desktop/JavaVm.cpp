@@ -18,6 +18,15 @@ extern "C" const char* __lsan_default_suppressions() {
     // What the VM inflates its jar with is held from the Java heap, where the leak checker does not look.
     return "leak:libjvm.so\nleak:libzip.so\nleak:libz.so\n";
 }
+#elif defined(__SANITIZE_THREAD__)
+extern "C" const char* __tsan_default_options() {
+    return "handle_segv=0";
+}
+
+extern "C" const char* __tsan_default_suppressions() {
+    // The VM orders its own threads by means that the race detector cannot see.
+    return "called_from_lib:libjvm.so\n";
+}
 #endif
 
 namespace desktop {

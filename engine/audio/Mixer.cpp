@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <span>
 
@@ -14,6 +15,9 @@ constexpr int kBufferSamples = 1024;
 constexpr int kVoices = 32;
 constexpr int kAllVoices = -1;
 constexpr int kNoFormatChanges = 0;
+
+/// Without a sound card ALSA would print a screenful of its own. Its last word reaches our log through SDL.
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 void fillFromLoop(void* loop, Uint8* output, int bytes) {
     static_cast<LoopStream*>(loop)->fill({reinterpret_cast<std::int16_t*>(output), bytes / sizeof(std::int16_t)});
@@ -28,6 +32,7 @@ Mix_Chunk* chunkOver(const Samples& samples) {
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
+    snd_lib_error_set_handler(ignoreAlsaMessage);
     if (Mix_OpenAudioDevice(AudioDecoder::kSampleRate, AUDIO_S16SYS, AudioDecoder::kChannels, kBufferSamples, nullptr,
                             kNoFormatChanges) != 0) {
         logError(std::string("No audio device, so the game is silent: ") + Mix_GetError());

@@ -71,6 +71,7 @@ Settings::Settings(std::string path) : path_(std::move(path)) {
     try {
         open();
         load();
+        if (!isSound()) moveToANewFile();
     } catch (const SQLite::Exception& error) {
         logError("Cannot load the settings from " + path_ + ": " + error.what());
         values_.clear();
@@ -168,6 +169,20 @@ void Settings::load() {
             values_[key] = blobOf(value);
         }
     }
+}
+
+/// Damage that reading does not meet would make every later save fail, or come back as an older value.
+bool Settings::isSound() const {
+    return database_->execAndGet("PRAGMA integrity_check(1)").getString() == "ok" &&
+           sqlite3_db_readonly(database_->getHandle(), "main") == 0;
+}
+
+void Settings::moveToANewFile() {
+    logError("The settings in " + path_ + " are damaged; what could be read moves to a new file");
+    database_.reset();
+    setDamagedFileAside();
+    for (const auto& [key, value] : values_) unsaved_.insert(key);
+    flush();
 }
 
 void Settings::save() {

@@ -52,6 +52,8 @@ private:
 
     void open();
     void load();
+    bool isSound() const;
+    void moveToANewFile();
     void save();
     void setDamagedFileAside();
 

@@ -12,6 +12,8 @@ namespace {
 
 /// A bigger rendition than this costs more memory than it saves time.
 constexpr long kMaxEnlargedPixels = 4'000'000;
+/// The software renderer turns all of a picture in memory, however little of it shows. A longer one is left out.
+constexpr float kMaxTurnedScreens = 3;
 
 int nearest(float value) {
     constexpr float kFarOutside = 1e6f;
@@ -142,7 +144,9 @@ void Canvas::drawTurned(const Quad& quad) {
     const Size extent{transform.xAxis.length() * quad.size.width, transform.yAxis.length() * quad.size.height};
     const Vec2 corner = transform.apply(quad.size.center()) - extent.center();
     const SDL_FRect target{corner.x, corner.y, extent.width, extent.height};
-    if (target.w < 1 || target.h < 1) return;
+    const PixelSize output = getOutputSize();
+    const float longest = kMaxTurnedScreens * static_cast<float>(std::max(output.width, output.height));
+    if (!(target.w >= 1 && target.h >= 1 && target.w <= longest && target.h <= longest)) return;
 
     const double degrees = std::atan2(transform.xAxis.y, transform.xAxis.x) / toRadians(1);
     const bool mirrored = transform.xAxis.x * transform.yAxis.y > transform.xAxis.y * transform.yAxis.x;

@@ -107,7 +107,9 @@ TEST_F(AudioTest, AMissingOrDamagedSoundIsLoggedOnce) {
 }
 
 TEST_F(AudioTest, WithoutADeviceItIsSilentButStillObserved) {
-    setenv("SDL_AUDIODRIVER", "none such", true);
+    setenv("SDL_AUDIODRIVER", "alsa", true);
+    setenv("AUDIODEV", "none such", true);
+    testing::internal::CaptureStderr();
     std::vector<std::string> played;
     audio.setObserver([&](const std::string& name, bool) { played.push_back(name); });
     audio.play("first.mp3");
@@ -116,6 +118,7 @@ TEST_F(AudioTest, WithoutADeviceItIsSilentButStillObserved) {
     audio.play("muted.mp3");
     EXPECT_THAT(played, ElementsAre("first.mp3", "second.m4a"));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("No audio device")));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

@@ -92,6 +92,22 @@ TEST_F(SettingsTest, EachDamagedFileIsSetAsideAndTheDefaultsLoad) {
     }
 }
 
+TEST_F(SettingsTest, WhatAFileWithHiddenDamageStillHoldsMovesToANewOne) {
+    constexpr std::size_t kFreePageCountOffset = 39;
+    {
+        Settings settings(path);
+        settings.setInteger("level", 3);
+        settings.flush();
+    }
+    std::string bytes = FileUtils::getInstance()->read(path).value();
+    ++bytes.at(kFreePageCountOffset);
+    write("settings.db", bytes);
+
+    for (int launch = 0; launch < 2; ++launch) EXPECT_EQ(Settings(path).getInteger("level"), 3);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("damaged")));
+    EXPECT_TRUE(fs::exists(path + ".damaged"));
+}
+
 TEST_F(SettingsTest, AFailedFlushIsLoggedAndMadeUpForByTheNext) {
     const std::string unreachable = pathOf("later/settings.db");
     Settings settings(unreachable);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Breaker.h"
-#include "Seeds.h"
+#include "seeds/Seeds.h"
+
+using namespace support;
 
 namespace {
 

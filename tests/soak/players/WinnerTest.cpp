@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
-#include "Seeds.h"
 #include "Winner.h"
 #include "data/Player.h"
+#include "seeds/Seeds.h"
+
+using namespace support;
 
 namespace {
 

@@ -1,10 +1,12 @@
-#include "Seeds.h"
+#include "seeds/Seeds.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+
+namespace support {
 
 int setting(const char* variable, int fallback) {
     const char* text = std::getenv(variable);
@@ -22,3 +24,5 @@ bool passesInAProcessOfItsOwn(const std::function<void()>& life) {
     waitpid(child, &status, 0);
     return status == 0;
 }
+
+}  // namespace support

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace support {
+
 /// The number in an environment variable, or the fallback.
 int setting(const char* variable, int fallback);
 
@@ -11,3 +13,5 @@ inline int firstSeed() {
 
 /// Runs one life of the game, whose records and VM cannot be made twice in a process. Call it before there are threads.
 bool passesInAProcessOfItsOwn(const std::function<void()>& life);
+
+}  // namespace support
