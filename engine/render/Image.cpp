@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/render/Sdl.h"
 
@@ -10,6 +11,21 @@ namespace engine {
 namespace {
 
 constexpr int kMaxSide = 8192;
+
+bool isReasonable(PixelSize size) {
+    return std::min(size.width, size.height) >= 1 && std::max(size.width, size.height) <= kMaxSide;
+}
+
+bool continuesWith(std::istream& file, std::string_view expected) {
+    std::string found(expected.size(), '\0');
+    return file.read(found.data(), std::ssize(found)) && found == expected;
+}
+
+int readBigEndian(std::istream& file) {
+    std::uint32_t value = 0;
+    file.read(reinterpret_cast<char*>(&value), sizeof value);
+    return static_cast<int>(SDL_SwapBE32(value));
+}
 
 /// A surface over the image's own pixels.
 SdlPtr<SDL_Surface> surfaceOver(const Image& image) {
@@ -24,11 +40,22 @@ Image::Image(PixelSize size, Color fill)
 
 std::optional<Image> Image::load(const std::string& path) {
     const SdlPtr<SDL_Surface> loaded(IMG_Load(path.c_str()));
-    if (!loaded || std::min(loaded->w, loaded->h) < 1 || std::max(loaded->w, loaded->h) > kMaxSide) return {};
+    if (!loaded || !isReasonable({loaded->w, loaded->h})) return {};
     Image image({loaded->w, loaded->h});
     SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(loaded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) return {};
     return image;
+}
+
+std::optional<PixelSize> Image::sizeOfPng(const std::string& path) {
+    using namespace std::string_view_literals;
+    constexpr auto kStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+    constexpr auto kEnd = "IEND\xae\x42\x60\x82"sv;
+    std::ifstream file(path, std::ios::binary);
+    if (!continuesWith(file, kStart)) return {};
+    const PixelSize size{readBigEndian(file), readBigEndian(file)};
+    if (!isReasonable(size) || !continuesWith(file.seekg(-std::ssize(kEnd), std::ios::end), kEnd)) return {};
+    return size;
 }
 
 bool Image::savePng(const std::string& path) const {

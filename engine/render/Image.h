@@ -23,6 +23,8 @@ public:
 
     /// Nothing when the file is missing, is no picture or is unreasonably large.
     static std::optional<Image> load(const std::string& path);
+    /// The size of a PNG file that begins and ends as it should, without decoding it; nothing for any other file.
+    static std::optional<PixelSize> sizeOfPng(const std::string& path);
     bool savePng(const std::string& path) const;
 
     PixelSize size() const { return size_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Canvas.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -15,7 +16,15 @@ void Renderer::beginFrame(Rect visible, float pixelsPerPoint) {
 
 void Renderer::add(const Quad& quad) {
     if (!quad.texture || quad.color.a == 0 || quad.size.width <= 0 || quad.size.height <= 0) return;
-    if (canSee(quad.toWorld.apply(Rect{{}, quad.size}))) commands_.emplace_back(quad);
+    const Rect area = quad.toWorld.apply(Rect{{}, quad.size});
+    if (hidesAllBelow(quad, area)) std::erase_if(commands_, [](const Command& below) { return std::holds_alternative<Quad>(below); });
+    if (canSee(area)) commands_.emplace_back(quad);
+}
+
+bool Renderer::hidesAllBelow(const Quad& quad, Rect area) const {
+    const bool solid = quad.texture->isOpaque() && quad.color.a == 255 && quad.blend == Blend::Normal;
+    const Rect screen = clips_.front();
+    return solid && quad.toWorld.xAxis.y == 0 && clips_.size() == 1 && area.intersection(screen) == screen;
 }
 
 void Renderer::add(const Fill& fill) {

@@ -31,6 +31,9 @@ private:
     };
     using Command = std::variant<Quad, Fill, Clip, const CustomCommand*>;
 
+    /// As a film does that fills the screen; what it hides then needs neither decoding nor drawing.
+    bool hidesAllBelow(const Quad& quad, Rect area) const;
+
     std::vector<Command> commands_;
     std::vector<const CustomCommand*> otherDepths_;  // sorted by depth
     std::vector<Rect> clips_;

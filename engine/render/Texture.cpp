@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/app/Director.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -19,18 +20,21 @@ void Texture::Release::operator()(SDL_Texture* texture) const {
     if (!renderer.expired()) SDL_DestroyTexture(texture);
 }
 
-Texture::Texture(Image image, std::string name, std::string path)
-    : size_(image.size()),
-      opaque_(image.isOpaque()),
-      image_(std::move(image)),
-      name_(std::move(name)),
-      path_(std::move(path)) {}
+Texture::Texture(Image image, std::string name)
+    : size_(image.size()), opaque_(image.isOpaque()), image_(std::move(image)), name_(std::move(name)) {}
+
+Texture::Texture(std::string path, PixelSize size, std::string name) : size_(size), name_(std::move(name)), path_(std::move(path)) {}
 
 const Image& Texture::getImage() {
     imageUsed_ = true;
-    if (!image_) image_ = Image::load(path_);
-    // A file that has gone meanwhile is drawn blank.
-    if (!image_) image_.emplace(size_);
+    if (image_) return *image_;
+    image_ = Image::load(path_);
+    if (!image_) {
+        logError("Cannot load the picture " + name_);
+        image_.emplace(PixelSize{1, 1});
+        path_.clear();
+    }
+    opaque_ = image_->isOpaque();
     return *image_;
 }
 

@@ -18,13 +18,14 @@ namespace engine {
 /// and, without a GPU, slow. So a texture keeps a few renditions of itself at the sizes in use.
 class Texture {
 public:
-    /// With the `path` that the image came from, its pixels need not stay in memory.
-    explicit Texture(Image image, std::string name = {}, std::string path = {});
+    explicit Texture(Image image, std::string name = {});
+    /// A file that is decoded only when it is drawn, and whose pixels need not stay in memory.
+    Texture(std::string path, PixelSize size, std::string name);
 
     /// The file that it was loaded from, as it was asked for; empty for a picture made in memory.
     const std::string& getName() const { return name_; }
     PixelSize getPixelSize() const { return size_; }
-    /// Reads the file again when the pixels have been released. Valid until `releaseIdlePixels`.
+    /// Blank, and logged, when the file turns out to be damaged. Valid until `releaseIdlePixels`.
     const Image& getImage();
     /// Frees a large file's own pixels, unless they have been used since the last call. The renditions stay.
     void releaseIdlePixels();
@@ -33,6 +34,7 @@ public:
 
     /// For the canvas. Valid until the next call; null when the renderer cannot make it.
     SDL_Texture* rendition(const std::shared_ptr<SDL_Renderer>& renderer, PixelSize size, bool grey);
+    /// False until a file has been decoded.
     bool isOpaque() const { return opaque_; }
 
 private:
@@ -51,7 +53,7 @@ private:
     Rendition makeRendition(const std::shared_ptr<SDL_Renderer>& renderer, PixelSize size, bool grey);
 
     PixelSize size_;
-    bool opaque_;
+    bool opaque_ = false;
     std::optional<Image> image_;
     bool imageUsed_ = true;
     std::string name_;

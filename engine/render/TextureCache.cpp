@@ -9,7 +9,8 @@ namespace {
 
 TexturePtr loadFile(const std::string& file) {
     const std::string path = FileUtils::getInstance()->fullPath(file);
-    if (auto image = Image::load(path)) return std::make_shared<Texture>(std::move(*image), file, path);
+    if (const auto size = Image::sizeOfPng(path)) return std::make_shared<Texture>(path, *size, file);
+    if (auto image = Image::load(path)) return std::make_shared<Texture>(std::move(*image), file);
     logError("Cannot load the picture " + file);
     return nullptr;
 }

@@ -116,6 +116,19 @@ TEST_F(DrawingTest, APictureWhosePixelsWereReleasedCanBeDrawnAtANewSize) {
     EXPECT_EQ(colorAt({100, 100}), kBlue);
 }
 
+TEST_F(DrawingTest, APngThatIsCutShortOrDamagedInsideIsLoggedOnce) {
+    const support::ScratchFolder folder;
+    const std::string cut = folder.path() / "cut.png", damaged = folder.path() / "damaged.png";
+    std::string bytes = FileUtils::getInstance()->read("sapphire.png").value();
+    FileUtils::getInstance()->write(cut, bytes.substr(0, bytes.size() / 2));
+    FileUtils::getInstance()->write(damaged, bytes.replace(bytes.size() / 2, 40, 40, 'x'));
+
+    EXPECT_EQ(Sprite::create(cut), nullptr);
+    putSquare(Sprite::create(damaged));
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(colorAt({100, 100}), kBlack);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cut.png"), HasSubstr("damaged.png")));
+}
+
 TEST(Resampling, KeepsThinLinesAndDoesNotDarkenEdges) {
     Image line({9, 9});
     for (int y = 0; y < 9; ++y) line.at(3, y) = kRed;

@@ -5,6 +5,7 @@
 #include "Classes/Node/Home/ForceUpdateWindow.h"
 #include "Classes/Node/Play/KeyboardNode.h"
 #include "Classes/Scene/LoadingScene.h"
+#include "data/Config.h"
 #include "engine/app/Lifecycle.h"
 #include "engine/base/Clock.h"
 
@@ -151,6 +152,10 @@ void Breaker::startAGame() {
     auto* home = runningSceneAs<LoadingScene>();
     if (!home || !seesPicture("icon_start.png") || home->getContainerNode()->isShowing()) {
         return runningSceneAs<GameScene>() ? playATurn() : tapAWayOut();
+    }
+    if (oneIn(2)) {
+        // Short levels, so that their ends are crossed often.
+        for (auto& [level, mission] : Config::getConfig()->missions) mission = Mission(R"({"2": {"0": 2}})");
     }
     // No control starts survival mode.
     oneIn(3) ? home->survivalButtonDidTap() : tapPicture("icon_start.png");
