@@ -17,7 +17,8 @@ void Renderer::beginFrame(Rect visible, float pixelsPerPoint) {
 void Renderer::add(const Quad& quad) {
     if (!quad.texture || quad.color.a == 0 || quad.size.width <= 0 || quad.size.height <= 0) return;
     const Rect area = quad.toWorld.apply(Rect{{}, quad.size});
-    if (hidesAllBelow(quad, area)) std::erase_if(commands_, [](const Command& below) { return std::holds_alternative<Quad>(below); });
+    if (hidesAllBelow(quad, area))
+        std::erase_if(commands_, [](const Command& below) { return std::holds_alternative<Quad>(below); });
     if (canSee(area)) commands_.emplace_back(quad);
 }
 

@@ -23,7 +23,8 @@ void Texture::Release::operator()(SDL_Texture* texture) const {
 Texture::Texture(Image image, std::string name)
     : size_(image.size()), opaque_(image.isOpaque()), image_(std::move(image)), name_(std::move(name)) {}
 
-Texture::Texture(std::string path, PixelSize size, std::string name) : size_(size), name_(std::move(name)), path_(std::move(path)) {}
+Texture::Texture(std::string path, PixelSize size, std::string name)
+    : size_(size), name_(std::move(name)), path_(std::move(path)) {}
 
 const Image& Texture::getImage() {
     imageUsed_ = true;
