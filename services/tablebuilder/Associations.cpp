@@ -1,6 +1,8 @@
 #include "Associations.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace services {
 namespace {
@@ -8,8 +10,10 @@ namespace {
 constexpr float kExampleWeight = 0.5f;
 constexpr float kLinkWeight = 0.5f;
 constexpr float kLinkedDefinitionWeight = 0.5f;
-/// Mutual information favours rare pairs; this power of a pair's probability leans back towards common ones.
-constexpr double kPairMassExponent = 0.15;
+constexpr double kSpeechMassExponent = 0.15;
+constexpr double kPassageMassExponent = 0.4;
+/// The rest of a long passage has strayed from its subject.
+constexpr size_t kPassageWords = 60;
 
 struct SynsetWords {
     SparseRow lemmas;
@@ -56,9 +60,7 @@ SparseRow describe(const WordNet::Lemma& lemma, const WordNet& wordNet, const st
             }
         }
     }
-    SparseRow row = sum.take();
-    for (Entry& entry : row) entry.value /= totalWeight;
-    return row;
+    return scaled(sum.take(), 1 / totalWeight);
 }
 
 /// For each word, how few synsets use it: its inverse document frequency.
@@ -85,6 +87,47 @@ SparseMatrix pairProbabilities(const LanguageModel& model, const Vocabulary& voc
     return symmetrised(std::move(pairs));
 }
 
+/// How often two words share a passage. A repeated passage counts once, and a long one counts for less.
+SparseMatrix pairCounts(const Passages& passages, const Vocabulary& vocabulary) {
+    std::set<std::set<int>> distinctPassages;
+    for (const std::string& passage : passages) {
+        std::vector<int> words = vocabulary.basesIn(passage);
+        words.resize(std::min(words.size(), kPassageWords));
+        distinctPassages.emplace(words.begin(), words.end());
+    }
+
+    SparseMatrix pairs(vocabulary.size());
+    for (const std::set<int>& words : distinctPassages) {
+        for (int first : words) {
+            for (int second : words) {
+                if (first < second) pairs[first].push_back({second, 1.0f / words.size()});
+            }
+        }
+    }
+    return symmetrised(std::move(pairs));
+}
+
+/// Keeps the pairs that occur more often than by chance, weighted by their mutual information. That favours rare
+/// pairs; the power `massExponent` of a pair's frequency leans back towards common ones.
+SparseMatrix beyondChance(SparseMatrix rows, double massExponent) {
+    std::vector<double> masses(rows.size());
+    double totalMass = 0;
+    for (size_t word = 0; word < rows.size(); ++word) {
+        for (const Entry& entry : rows[word]) masses[word] += entry.value;
+        totalMass += masses[word];
+    }
+
+    for (size_t word = 0; word < rows.size(); ++word) {
+        for (Entry& entry : rows[word]) {
+            const double information = std::log(entry.value * totalMass / (masses[word] * masses[entry.column]));
+            entry.value = static_cast<float>(information * std::pow(entry.value, massExponent));
+        }
+        std::erase_if(rows[word], [](const Entry& entry) { return entry.value <= 0; });
+        rows[word] = normalised(std::move(rows[word]));
+    }
+    return rows;
+}
+
 }  // namespace
 
 SparseMatrix dictionaryAssociations(const WordNet& wordNet, const Vocabulary& vocabulary) {
@@ -108,23 +151,11 @@ SparseMatrix dictionaryAssociations(const WordNet& wordNet, const Vocabulary& vo
 }
 
 SparseMatrix speechAssociations(const LanguageModel& model, const Vocabulary& vocabulary) {
-    SparseMatrix rows = pairProbabilities(model, vocabulary);
-    std::vector<double> masses(rows.size());
-    double totalMass = 0;
-    for (size_t word = 0; word < rows.size(); ++word) {
-        for (const Entry& entry : rows[word]) masses[word] += entry.value;
-        totalMass += masses[word];
-    }
+    return beyondChance(pairProbabilities(model, vocabulary), kSpeechMassExponent);
+}
 
-    for (size_t word = 0; word < rows.size(); ++word) {
-        for (Entry& entry : rows[word]) {
-            const double information = std::log(entry.value * totalMass / (masses[word] * masses[entry.column]));
-            entry.value = static_cast<float>(information * std::pow(entry.value, kPairMassExponent));
-        }
-        std::erase_if(rows[word], [](const Entry& entry) { return entry.value <= 0; });
-        rows[word] = normalised(std::move(rows[word]));
-    }
-    return rows;
+SparseMatrix passageAssociations(const Passages& passages, const Vocabulary& vocabulary) {
+    return beyondChance(pairCounts(passages, vocabulary), kPassageMassExponent);
 }
 
 }  // namespace services

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "LanguageModel.h"
+#include "Passages.h"
 #include "Sparse.h"
 #include "Vocabulary.h"
 #include "WordNet.h"
 
-/// Two views of which words go together. Each has a row of length 1 and a column for every word of the vocabulary.
+/// Views of which words go together. Each has a row of length 1 and a column for every word of the vocabulary.
 namespace services {
 
 /// Words that explain one another: synonyms, definitions, examples and those of related meanings.
@@ -13,5 +14,8 @@ SparseMatrix dictionaryAssociations(const WordNet& wordNet, const Vocabulary& vo
 
 /// Words that are spoken together more often than by chance.
 SparseMatrix speechAssociations(const LanguageModel& model, const Vocabulary& vocabulary);
+
+/// Words that share a passage more often than by chance.
+SparseMatrix passageAssociations(const Passages& passages, const Vocabulary& vocabulary);
 
 }  // namespace services

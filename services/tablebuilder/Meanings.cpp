@@ -8,11 +8,6 @@ namespace {
 
 /// The commonest words serve as columns: as many as 16 bits can number.
 constexpr int kColumns = 1 << 16;
-constexpr float kSpeechWeight = 0.7f;
-
-/// Players think in everyday words, so a column counts for less the further it ranks below these.
-constexpr float kEverydayWords = 3000;
-constexpr float kRarityExponent = -0.1f;
 
 /// A word also takes on the strongest associations of its closest associates.
 constexpr size_t kAssociates = 30;
@@ -20,18 +15,25 @@ constexpr size_t kEntriesPerAssociate = 100;
 constexpr float kAssociatesWeight = 0.4f;
 
 /// The weight of a word's own column, through which it scores with the words that name it.
-constexpr float kOwnWeight = 0.45f;
+constexpr float kOwnWeight = 0.55f;
+
+/// A word's crowding is its score with the last of its nearest neighbours among the everyday words.
+constexpr int kEverydayWords = 3000;
+constexpr size_t kNeighbours = 12;
+constexpr float kLeastCrowding = 0.07f;
+constexpr float kCrowdingExponent = -0.35f;
 
 /// Long rows for the words that are typed often, short ones to keep the table small.
 size_t rowLength(int word) {
-    if (word < 7000) return 512;
+    if (word < 7000) return 384;
     if (word < 16000) return 192;
     return word < 30000 ? 64 : 24;
 }
 
-SparseRow favouringEverydayWords(SparseRow row) {
+SparseRow directAssociations(std::span<const View> views, int word, RowSum& sum) {
+    for (const View& view : views) sum.add(view.associations[word], view.weight);
+    SparseRow row = sum.take();
     std::erase_if(row, [](const Entry& entry) { return entry.column >= kColumns; });
-    for (Entry& entry : row) entry.value *= std::pow(std::max(entry.column / kEverydayWords, 1.0f), kRarityExponent);
     return normalised(std::move(row));
 }
 
@@ -40,9 +42,26 @@ SparseRow throughAssociates(const SparseRow& row, const SparseMatrix& strongest,
     return normalised(sum.take());
 }
 
+/// Every food resembles every other food, while "anchor" resembles little. Damps the words that have many close
+/// neighbours, so that one threshold suits them all.
+SparseMatrix dampCrowdedWords(SparseMatrix meanings, RowSum& sum) {
+    SparseMatrix everydayWordsByColumn(kColumns);
+    for (int word = 0; word < kEverydayWords; ++word) {
+        for (const Entry& entry : meanings[word]) everydayWordsByColumn[entry.column].push_back({word, entry.value});
+    }
+    for (SparseRow& row : meanings) {
+        for (const Entry& entry : row) sum.add(everydayWordsByColumn[entry.column], entry.value);
+        const SparseRow neighbours = largest(sum.take(), kNeighbours);
+        if (neighbours.size() < kNeighbours) continue;
+        const float crowding = std::max(std::ranges::min(neighbours, {}, &Entry::value).value, kLeastCrowding);
+        row = scaled(std::move(row), std::pow(crowding / kLeastCrowding, kCrowdingExponent));
+    }
+    return meanings;
+}
+
 }  // namespace
 
-SparseMatrix blendMeanings(const SparseMatrix& dictionary, const SparseMatrix& speech, const Vocabulary& vocabulary) {
+SparseMatrix blendMeanings(std::span<const View> views, const Vocabulary& vocabulary) {
     RowSum sum(vocabulary.size());
     const auto blend = [&sum](const SparseRow& first, const SparseRow& second, float secondWeight) {
         sum.add(first);
@@ -53,8 +72,7 @@ SparseMatrix blendMeanings(const SparseMatrix& dictionary, const SparseMatrix& s
     SparseMatrix direct;
     SparseMatrix strongest;
     for (int word = 0; word < vocabulary.size(); ++word) {
-        direct.push_back(
-            blend(favouringEverydayWords(dictionary[word]), favouringEverydayWords(speech[word]), kSpeechWeight));
+        direct.push_back(directAssociations(views, word, sum));
         strongest.push_back(largest(direct.back(), kEntriesPerAssociate));
     }
 
@@ -71,7 +89,7 @@ SparseMatrix blendMeanings(const SparseMatrix& dictionary, const SparseMatrix& s
         const SparseRow ownColumns = normalised(sum.take());
         meanings.push_back(blend(normalised(largest(row, rowLength(word))), ownColumns, kOwnWeight));
     }
-    return meanings;
+    return dampCrowdedWords(std::move(meanings), sum);
 }
 
 }  // namespace services

@@ -24,12 +24,15 @@ SparseRow RowSum::take() {
     return row;
 }
 
+SparseRow scaled(SparseRow row, float factor) {
+    for (Entry& entry : row) entry.value *= factor;
+    return row;
+}
+
 SparseRow normalised(SparseRow row) {
     double squares = 0;
     for (const Entry& entry : row) squares += double{entry.value} * entry.value;
-    const auto length = static_cast<float>(std::sqrt(squares));
-    for (Entry& entry : row) entry.value /= length;
-    return row;
+    return scaled(std::move(row), static_cast<float>(1 / std::sqrt(squares)));
 }
 
 SparseRow largest(SparseRow row, size_t count) {

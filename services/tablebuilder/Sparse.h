@@ -29,6 +29,7 @@ private:
     std::vector<int> usedColumns_;
 };
 
+SparseRow scaled(SparseRow row, float factor);
 /// Scaled to length 1.
 SparseRow normalised(SparseRow row);
 /// The `count` largest entries.

@@ -7,14 +7,20 @@
 
 int main(int argc, char** argv) try {
     using namespace services;
-    if (argc != 5) throw std::invalid_argument("expected WORDNET_DIR LANGUAGE_MODEL STOP_WORDS OUTPUT");
+    if (argc != 4) throw std::invalid_argument("expected SHARE_DIR STOP_WORDS OUTPUT");
 
-    const WordNet wordNet = WordNet::load(argv[1]);
-    const LanguageModel model(argv[2]);
-    const Vocabulary vocabulary(wordNet, model, readFile(argv[3]));
-    const SparseMatrix dictionary = dictionaryAssociations(wordNet, vocabulary);
-    const SparseMatrix speech = speechAssociations(model, vocabulary);
-    writeTable(argv[4], vocabulary, blendMeanings(dictionary, speech, vocabulary));
+    const std::filesystem::path share = argv[1];
+    const WordNet wordNet = WordNet::load(share / "wordnet");
+    const LanguageModel model(share / "pocketsphinx/model/en-us/en-us.lm.bin");
+    const Vocabulary vocabulary(wordNet, model, readFile(argv[2]));
+    const View views[] = {
+        {dictionaryAssociations(wordNet, vocabulary), 1},
+        {speechAssociations(model, vocabulary), 0.7f},
+        {passageAssociations(loadJapaneseGlosses(share / "edict/edict"), vocabulary), 0.45f},
+        {passageAssociations(loadGermanGlosses(share / "trans/de-en"), vocabulary), 0.3f},
+        {passageAssociations(loadSayings(share / "games/fortunes"), vocabulary), 0.25f},
+    };
+    writeTable(argv[3], vocabulary, blendMeanings(views, vocabulary));
 } catch (const std::exception& error) {
     std::cerr << "build-word-table: " << error.what() << '\n';
     return 1;

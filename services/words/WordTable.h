@@ -21,7 +21,7 @@ public:
     public:
         Clue(const WordTable& table, Word word);
 
-        /// About 0.01 for unrelated words, 0.1 and more for close ones.
+        /// About 0.005 for unrelated words, 0.07 and more for close ones.
         float score(Word other) const;
         /// Whether the two are one word, or inflections of one.
         bool isFormOf(Word other) const;
