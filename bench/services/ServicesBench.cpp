@@ -85,8 +85,7 @@ BENCHMARK(memoryAfterEveryWord)->Iterations(1)->UseRealTime()->Unit(benchmark::k
 
 void buildWordTable(benchmark::State& state) {
     const std::string table = std::filesystem::temp_directory_path() / ("words-" + std::to_string(getpid()) + ".table");
-    const std::string command =
-        "'" BUILD_WORD_TABLE "' '" LANGUAGE_DATA_DIR "' '" STOP_WORDS "' '" + table + "'";
+    const std::string command = "'" BUILD_WORD_TABLE "' '" LANGUAGE_DATA_DIR "' '" STOP_WORDS "' '" + table + "'";
     for (auto _ : state) {
         state.counters["figure: word table build, s (target < 30)"] = secondsOf([&] {
             if (std::system(command.c_str()) != 0) state.SkipWithError("the table was not built");
