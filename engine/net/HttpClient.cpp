@@ -38,11 +38,6 @@ public:
         curl_multi_wakeup(multi_);
     }
 
-    std::size_t inFlight() {
-        const std::lock_guard lock(mutex_);
-        return inFlight_;
-    }
-
     bool waitForReplies(std::size_t stillInFlight, std::chrono::milliseconds patience) {
         std::unique_lock lock(mutex_);
         return finished_.wait_for(lock, patience, [&] { return inFlight_ <= stillInFlight; });
@@ -111,10 +106,6 @@ HttpClient::~HttpClient() = default;
 void HttpClient::send(HttpRequest request, HttpCallback callback) {
     if (!worker_) worker_ = std::make_unique<Worker>();
     worker_->add(std::make_unique<HttpTransfer>(std::move(request), options_, std::move(callback)));
-}
-
-std::size_t HttpClient::requestsInFlight() const {
-    return worker_ ? worker_->inFlight() : 0;
 }
 
 bool HttpClient::waitForReplies(std::size_t stillInFlight, std::chrono::milliseconds patience) {

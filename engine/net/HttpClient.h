@@ -27,8 +27,6 @@ public:
     /// Returns at once. The callback runs exactly once, on the engine thread between frames.
     void send(HttpRequest request, HttpCallback callback);
 
-    /// The requests whose outcome has not reached the scheduler yet.
-    std::size_t requestsInFlight() const;
     /// Blocks until no more than `stillInFlight` requests remain, so that the next frame delivers the others' replies.
     /// False when `patience` ran out first.
     bool waitForReplies(std::size_t stillInFlight = 0, std::chrono::milliseconds patience = std::chrono::minutes(1));

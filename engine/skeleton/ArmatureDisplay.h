@@ -36,7 +36,6 @@ public:
     /// callback, and an empty one removes it. The callback may do either, play again or remove the display.
     void onComplete(std::function<void()> callback);
 
-    const std::string& getArmatureName() const { return armatureName_; }
     /// The one played last; empty before the first.
     std::string_view getAnimationName() const { return animationName_; }
     bool isPlaying() const { return playing_; }

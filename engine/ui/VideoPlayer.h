@@ -25,7 +25,6 @@ public:
     static VideoPlayer* create();
 
     void setFileName(std::string name) { fileName_ = std::move(name); }
-    const std::string& getFileName() const { return fileName_; }
     void setEventHandler(EventHandler handler) { handler_ = std::move(handler); }
 
     /// From the start. The last picture stays until `stop`.

@@ -22,7 +22,6 @@ public:
     int getStones() const { return stones_; }
     int getLightnings() const { return lightnings_; }
     const Sentence& getSentence() const { return sentence_; }
-    bool isSentenceDone() const { return sentenceDone_; }
 
     // Counts may go below zero, and a letter or colour that was not asked for starts from zero.
     void updateLetter(const std::string& letter, int count);

@@ -21,8 +21,6 @@ public:
     void setBadgeName(std::string_view fileName);
     /// Does nothing without a badge.
     void setBadgeTitle(std::string_view text, float fontSize = kKeepFont, std::string_view fontName = {});
-    /// Null when the badge has no title.
-    engine::Label* getBadgeTitle() const { return badgeTitle_; }
     void setBadgeContentSize(Size size);
     void setBadgeOffset(Vec2 offset);
 

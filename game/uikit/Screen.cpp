@@ -8,7 +8,7 @@ Size visibleSize() {
 }
 
 Vec2 visibleOrigin() {
-    return visibleRect().origin;
+    return Director::getInstance()->getVisibleOrigin();
 }
 
 Rect visibleRect() {

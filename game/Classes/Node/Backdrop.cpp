@@ -5,8 +5,7 @@
 
 namespace {
 
-void addAlongEdge(Node* scene, const char* file, Vec2 edge) {
-    Sprite* decoration = picture(file);
+void addAlongEdge(Node* scene, Sprite* decoration, Vec2 edge) {
     place(decoration, scene,
           {.size = sizeForWidth(decoration, visibleSize().width),
            .anchor = edge,
@@ -16,11 +15,13 @@ void addAlongEdge(Node* scene, const char* file, Vec2 edge) {
 }  // namespace
 
 void addBackdrop(Node* scene) {
-    place(engine::GradientLayer::create({2, 2, 36}, {2, 7, 53}), scene,
-          {.size = visibleSize(), .at = visibleRect().center()});
+    Node* backgroundLayer = engine::GradientLayer::create({2, 2, 36}, {2, 7, 53});
+    place(backgroundLayer, scene, {.size = visibleSize(), .at = visibleRect().center()});
 }
 
 void addDecorations(Node* scene) {
-    addAlongEdge(scene, "struct_top.png", kTop);
-    addAlongEdge(scene, "struct_bottom.png", kBottom);
+    Sprite* topDecoration = picture("struct_top.png");
+    Sprite* bottomDecoration = picture("struct_bottom.png");
+    addAlongEdge(scene, topDecoration, kTop);
+    addAlongEdge(scene, bottomDecoration, kBottom);
 }

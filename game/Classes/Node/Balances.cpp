@@ -12,7 +12,7 @@ float counterRowY() {
 
 BalanceCounter addCounter(Node* parent, Vec2 at, engine::Label* label, const char* icon, Size iconSize) {
     Node* box = place(Node::create(), parent, {.size = {1, 1}, .at = at});
-    return {.box = box,
+    return {.node = box,
             .label = place(label, box, {.anchor = kLeft, .at = {4, -1.5f}}),
             .icon = place(picture(icon), box, {.size = iconSize, .anchor = kRight, .at = {0, 0.5f}})};
 }
@@ -36,14 +36,17 @@ BalanceCounter addGemCounter(Node* parent) {
 }
 
 void addResultBar(Node* parent, Callback onBack) {
-    const auto addBalance = [parent](Node* label, Vec2 at, const char* icon, Size iconSize, float gap) {
+    const auto addBalance = [parent](Node* label, Node* icon, Vec2 at, Size iconSize, float gap) {
         place(label, parent, {.anchor = kLeft, .at = at});
-        place(picture(icon), parent, {.size = iconSize, .anchor = kRight, .at = at - Vec2{gap, 0}});
+        place(icon, parent, {.size = iconSize, .anchor = kRight, .at = at - Vec2{gap, 0}});
     };
     const float top = visibleRect().top() - (hasNotch() ? 44.f : 20.f);
-    addBalance(gemText(kFontSize), {297, top - 22}, "sapphire.png", {17, 18}, 6);
-    addBalance(coinText(kFontSize), {187, top - 22}, "currency_mini.png", {16, 21}, 6);
-    addBalance(dollarText(kFontSize), {297, top - 60}, "complete_cash.png", {22, 17}, 4);
-    place(iconButton("challenge_nav_back.png", std::move(onBack)), parent,
-          {.size = {44, 44}, .anchor = kTopLeft, .at = {8, top}});
+    Node *gemLabel = gemText(kFontSize), *gemIcon = picture("sapphire.png");
+    addBalance(gemLabel, gemIcon, {297, top - 22}, {17, 18}, 6);
+    Node *coinLabel = coinText(kFontSize), *coinIcon = picture("currency_mini.png");
+    addBalance(coinLabel, coinIcon, {187, top - 22}, {16, 21}, 6);
+    Node *dollarLabel = dollarText(kFontSize), *dollarIcon = picture("complete_cash.png");
+    addBalance(dollarLabel, dollarIcon, {297, top - 60}, {22, 17}, 4);
+    Node* backButton = iconButton("challenge_nav_back.png", std::move(onBack));
+    place(backButton, parent, {.size = {44, 44}, .anchor = kTopLeft, .at = {8, top}});
 }

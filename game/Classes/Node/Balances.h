@@ -4,9 +4,9 @@
 
 #include "uikit/Widgets.h"
 
-/// A balance and its icon, which meet at the box's position.
+/// A balance and its icon, which meet at the node's position.
 struct BalanceCounter {
-    Node* box = nullptr;
+    Node* node = nullptr;
     engine::Label* label = nullptr;
     Sprite* icon = nullptr;
 };

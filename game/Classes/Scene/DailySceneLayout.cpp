@@ -65,7 +65,8 @@ void DailyScene::buildHeaderCard(Node* artwork) {
               headerBackground_, {.size = {96, 38}, .anchor = kTopRight, .at = {330, 274}});
     place(picture("challenge_cash_out_help.png"), cashOutButton, {.size = {15, 15}, .anchor = kRight, .at = {90, 21}});
 
-    place(systemText("My Amount", 20, kGoldTitleColor), headerBackground_, {.anchor = kTop, .at = {kPanelMiddle, 265}});
+    Node* amountTitleLabel = systemText("My Amount", 20, kGoldTitleColor);
+    place(amountTitleLabel, headerBackground_, {.anchor = kTop, .at = {kPanelMiddle, 265}});
     amountLabel_ =
         place(systemText({}, 50, kGoldAmountColor), headerBackground_, {.anchor = kTop, .at = {kPanelMiddle, 234}});
 
@@ -111,8 +112,8 @@ void DailyScene::buildLuckyMoney() {
                                .anchor = kBottom,
                                .at = {visibleRect().center().x, topOf(moneyButton_) + 60},
                                .hidden = true});
-    place(systemText("Lucky money for you!", 20, kGoldTitleColor), rewardBackground_,
-          {.anchor = kTop, .at = {kPanelMiddle, 112}});
+    Node* rewardTitleLabel = systemText("Lucky money for you!", 20, kGoldTitleColor);
+    place(rewardTitleLabel, rewardBackground_, {.anchor = kTop, .at = {kPanelMiddle, 112}});
     rewardAmountLabel_ =
         place(systemText({}, 50, kGoldAmountColor), rewardBackground_, {.anchor = kBottom, .at = {kPanelMiddle, 25}});
     rewardCashOutButton_ = place(challengeButton("CASH OUT", [this] { okButtonDidTap(); }), this, buttonPlace);
@@ -124,11 +125,16 @@ void DailyScene::buildNavigation() {
     navigationBar_ = place(
         Sprite::create(), this,
         {.size = {width, kNavigationBarHeight}, .anchor = kTop, .at = {visibleRect().center().x, top}, .hidden = true});
-    place(iconButton("challenge_nav_back.png", [this] { backButtonDidTap(); }), navigationBar_,
-          {.size = kIconSize, .anchor = kLeft, .at = {8, 22}});
+    // The list scrolls away under the bar, and must not show through its title.
+    place(engine::ColorLayer::create(kChallengeBackdropColor), navigationBar_,
+          {.size = {width, kNavigationBarHeight + topInset_}, .anchor = kBottomLeft});
+    place(engine::GradientLayer::create(kChallengeBackdropColor, kChallengeBackdropColor.faded(0)), navigationBar_,
+          {.size = {width, 12}, .anchor = kTopLeft});
+    Node* backButton = iconButton("challenge_nav_back.png", [this] { backButtonDidTap(); });
+    place(backButton, navigationBar_, {.size = kIconSize, .anchor = kLeft, .at = {8, 22}});
     place(systemText("DAILY CHALLENGE", 18), navigationBar_, {.at = navigationBar_->middle()});
-    place(iconButton("challenge_rule.png", [this] { ruleButtonDidTap(); }), navigationBar_,
-          {.size = kIconSize, .anchor = kRight, .at = {width - 7, 22}});
+    Node* ruleButton = iconButton("challenge_rule.png", [this] { ruleButtonDidTap(); });
+    place(ruleButton, navigationBar_, {.size = kIconSize, .anchor = kRight, .at = {width - 7, 22}});
 
     closeButton_ = place(iconButton("challenge_close.png", [this] { closeButtonDidTap(); }), this,
                          {.size = kIconSize, .anchor = {1, 0.4f}, .at = {width - 7, top - 22}, .hidden = true});

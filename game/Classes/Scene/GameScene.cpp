@@ -76,12 +76,15 @@ void GameScene::start() {
     store->clearGameState();
 }
 
+Node* GameScene::pauseButton() {
+    return iconButton("pause.png", [this] { pauseButtonDidTap(); });
+}
+
 void GameScene::buildMissionHeader() {
     const int level = Player::getPlayer()->level;
     Sprite* pauseBox = place(picture("move_bg.png"), this,
                              {.size = header::kSmallBox, .anchor = kTopLeft, .at = {header::kMargin, header::top()}});
-    place(iconButton("pause.png", [this] { pauseButtonDidTap(); }), pauseBox,
-          {.size = {44, 44}, .at = pauseBox->middle()});
+    place(pauseButton(), pauseBox, {.size = {44, 44}, .at = pauseBox->middle()});
     missionLevelLabel_ = header::addCounterBox(this, "Level", level);
     missionNode_ = place(MissionNode::create(), this,
                          {.size = {visibleSize().width - 152, header::kHeight},
@@ -98,8 +101,7 @@ void GameScene::buildSurvivalHeader() {
     scoreBox_ = header::addScoreBox(this, level_, score_);
     const header::BestBox best = header::addBestBox(this, header::kWideBox.width);
     bestScoreLabel_ = best.bestScoreLabel;
-    place(iconButton("pause.png", [this] { pauseButtonDidTap(); }), best.box,
-          {.size = {44, 44}, .anchor = kLeft, .at = {0, header::kHeight / 2}});
+    place(pauseButton(), best.box, {.size = {44, 44}, .anchor = kLeft, .at = {0, header::kHeight / 2}});
 }
 
 void GameScene::buildBoard() {
@@ -136,11 +138,13 @@ void GameScene::buildInput() {
 
     inputRow_ = place(Node::create(), this,
                       {.size = row, .anchor = kTop, .at = {boardFrame_->x(), bottomOf(boardFrame_) - kGap}});
-    place(picture("input_bg.png"), inputRow_, field);
+    Node* inputBackground = picture("input_bg.png");
+    place(inputBackground, inputRow_, field);
     fieldNode_ = place(FieldNode::create(), inputRow_, field);
     okButton_ = place(iconButton("input_ok_normal.png", "input_ok_highlight.png", [this] { okButtonDidTap(); }),
                       inputRow_, {.size = {70, 47}, .anchor = kRight, .at = row.at(kRight)});
-    place(titleText("ok", 20), okButton_, {.at = okButton_->middle()});
+    Node* okLabel = titleText("ok", 20);
+    place(okLabel, okButton_, {.at = okButton_->middle()});
 
     keyboardNode_ = place(KeyboardNode::create(), this,
                           {.size = {visibleSize().width - 26, kKeyboardHeight},
@@ -158,6 +162,6 @@ void GameScene::layerOverlays(bool above) {
     }
 }
 
-void GameScene::setBoardActive(bool active) {
-    boardActiveFrame_->setTexture(active ? "board_active.png" : "board_inactive.png");
+void GameScene::setBoardActive(bool boardActive) {
+    boardActiveFrame_->setTexture(boardActive ? "board_active.png" : "board_inactive.png");
 }

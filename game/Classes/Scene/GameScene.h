@@ -41,7 +41,7 @@ public:
     /// Puts the board's frames and texts above the board, or below it and so under its prop mask.
     void aboveBoardNode() { layerOverlays(true); }
     void belowBoardNode() { layerOverlays(false); }
-    void setBoardActive(bool active);
+    void setBoardActive(bool boardActive);
 
     // A game's life, score and steps (GameSceneFlow.cpp). A mission has neither score nor steps.
 
@@ -141,6 +141,7 @@ private:
         });
     }
 
+    Node* pauseButton();
     void buildMissionHeader();
     void buildSurvivalHeader();
     void buildBoard();

@@ -29,15 +29,18 @@ void GameoverScene::buildPanel() {
     place(titleText("GAME OVER", 20), contentNode, {.anchor = kTop, .at = {w / 2, 461}});
     place(picture("failed_header_line.png"), contentNode, {.size = {375, 23}, .anchor = kTop, .at = {w / 2, 454}});
 
-    Sprite* badge =
+    Sprite* contentBackground =
         place(picture("failed_content_bg.png"), contentNode, {.size = {229, 239}, .at = contentNode->middle()});
-    const Vec2 middle = badge->middle();
-    place(titleText("LEVEL", 15), badge, {.at = {middle.x, 145}});
-    place(titleText(std::to_string(Player::getPlayer()->level), 42), badge, {.at = {middle.x, middle.y - 15}});
-    place(titleText("FAILED", 15), badge, {.at = {middle.x, 70}});
+    const Vec2 middle = contentBackground->middle();
+    Node* levelTitleLabel = titleText("LEVEL", 15);
+    place(levelTitleLabel, contentBackground, {.at = {middle.x, 145}});
+    Node* levelValueLabel = titleText(std::to_string(Player::getPlayer()->level), 42);
+    place(levelValueLabel, contentBackground, {.at = {middle.x, middle.y - 15}});
+    Node* failedLabel = titleText("FAILED", 15);
+    place(failedLabel, contentBackground, {.at = {middle.x, 70}});
 
-    place(textButton("button_bg_large_orange.png", "TRY AGAIN", 24, [this] { retryButtonDidTap(); }), contentNode,
-          {.size = {155, 75}, .anchor = kBottom, .at = {w / 2, 0}});
+    Node* retryButton = textButton("button_bg_large_orange.png", "TRY AGAIN", 24, [this] { retryButtonDidTap(); });
+    place(retryButton, contentNode, {.size = {155, 75}, .anchor = kBottom, .at = {w / 2, 0}});
 }
 
 void GameoverScene::retryButtonDidTap() {

@@ -93,19 +93,20 @@ void LoadingScene::buildScenery() {
     place(topFrame_, this, faded({.anchor = kTop, .at = {w / 2, h + topFrame_->height()}}));
     bottomFrame_ = pictureOfWidth("struct_bottom.png", w);
     place(bottomFrame_, this, faded({.anchor = kBottom, .at = {w / 2, -bottomFrame_->height()}}));
-    place(engine::ParticleSystem::create("home.plist"), this, {.at = centre});
+    Node* homeParticles = engine::ParticleSystem::create("home.plist");
+    place(homeParticles, this, {.at = centre});
     logo_ = place(pictureOfWidth("logo2.png", w), this, {.at = centre, .hidden = true});
-    place(loopingArmature(getSkeletonFactory(), "Armature", "newAnimation"), this,
-          {.at = centre + Vec2{0, 40}, .scale = kArmatureScale});
+    Node* robotArmature = loopingArmature(getSkeletonFactory(), "Armature", "newAnimation");
+    place(robotArmature, this, {.at = centre + Vec2{0, 40}, .scale = kArmatureScale});
 }
 
 void LoadingScene::buildCounters() {
     const auto [w, h] = visibleSize();
-    coins_ = addCoinCounter(this);
-    arrange(coins_.box, faded({.at = {w + 0.5f, h + 0.5f}}));
-    gems_ = addGemCounter(this);
-    arrange(gems_.box, faded({.at = {w / 2 + 0.5f, h + 0.5f}}));
-    for (const BalanceCounter& counter : {coins_, gems_}) {
+    coinBox_ = addCoinCounter(this);
+    arrange(coinBox_.node, faded({.at = {w + 0.5f, h + 0.5f}}));
+    gemBox_ = addGemCounter(this);
+    arrange(gemBox_.node, faded({.at = {w / 2 + 0.5f, h + 0.5f}}));
+    for (const BalanceCounter& counter : {coinBox_, gemBox_}) {
         // The balances are not known before the sign-in.
         counter.label->setString("");
         arrange(counter.label, faded({}));
@@ -140,11 +141,13 @@ void LoadingScene::buildMenu() {
 
 void LoadingScene::buildLoginButtons() {
     const auto at = [](float y) { return Vec2{visibleSize().width / 2, y + bottomInset()}; };
+    Node* facebookButton = facebookLoginButton([this] { fbButtonDidTap(); });
+    Node* googleButton = googleLoginButton([this] { ggButtonDidTap(); });
+    Node* guestButton = linkButton("PLAY AS GUEST", 16, kSystemFont, [this] { guestButtonDidTap(); });
     loginButtons_ = {
-        place(facebookLoginButton([this] { fbButtonDidTap(); }), this, faded({.at = at(213.5f)})),
-        place(googleLoginButton([this] { ggButtonDidTap(); }), this, faded({.at = at(147.5f)})),
-        place(linkButton("PLAY AS GUEST", 16, kSystemFont, [this] { guestButtonDidTap(); }), this,
-              faded({.size = {100, 44}, .at = at(81.5f), .hidden = true})),
+        place(facebookButton, this, faded({.at = at(213.5f)})),
+        place(googleButton, this, faded({.at = at(147.5f)})),
+        place(guestButton, this, faded({.size = {100, 44}, .at = at(81.5f), .hidden = true})),
     };
 }
 
@@ -217,9 +220,9 @@ void LoadingScene::showUINode() {
 void LoadingScene::showMenu() {
     const float w = visibleSize().width;
     flyTo(settingButton_, {32, gemCounterPosition().y});
-    flyTo(gems_.box, gemCounterPosition());
-    flyTo(coins_.box, coinCounterPosition());
-    for (const BalanceCounter& counter : {coins_, gems_}) {
+    flyTo(gemBox_.node, gemCounterPosition());
+    flyTo(coinBox_.node, coinCounterPosition());
+    for (const BalanceCounter& counter : {coinBox_, gemBox_}) {
         flyIn(counter.icon);
         flyIn(counter.label);
     }
@@ -235,8 +238,8 @@ void LoadingScene::showMenu() {
 void LoadingScene::showStartButton() {
     if (loginPending_) return;
     levelLabel_->setString("Level " + std::to_string(Player::getPlayer()->level));
-    coins_.label->setString(CoinBalance::text());
-    gems_.label->setString(GemBalance::text());
+    coinBox_.label->setString(CoinBalance::text());
+    gemBox_.label->setString(GemBalance::text());
 
     flyIn(levelLabel_);
     flyIn(startButton_);

@@ -69,8 +69,8 @@ private:
     Sprite* logo_ = nullptr;
     Sprite* netErrorSprite_ = nullptr;
     engine::Label* levelLabel_ = nullptr;
-    BalanceCounter coins_;
-    BalanceCounter gems_;
+    BalanceCounter coinBox_;
+    BalanceCounter gemBox_;
     Sprite* startRipple_ = nullptr;
     Sprite* startCircle_ = nullptr;
     engine::Button* startButton_ = nullptr;

@@ -59,6 +59,7 @@ TEST_F(WidgetsTest, ABadgeChangesItsKindAndCanComeBack) {
     EXPECT_EQ(find<Sprite>()->getBoundingBox(), (Rect{{35, 35}, {18, 18}}));
 
     button->setBadgeType(Plus);
+    EXPECT_EQ(button->getBadgeType(), Plus);
     EXPECT_THAT(pictures(), ElementsAre("props_badge_plus.png"));
     EXPECT_EQ(find<engine::Label>(), nullptr);
     button->setBadgeType(None);

@@ -14,8 +14,8 @@ bool CashBalanceNode::init() {
     const float cardMiddle = cashCard->width() / 2;
     place(systemText("$" + Player::getPlayer()->getCashString(), 42, kCashAmountColor), cashCard,
           {.anchor = kTop, .at = {cardMiddle, cashCard->height() - 36}});
-    place(systemText("Get rewards for every 5 levels passed", 13, {99, 160, 130, 255}), cashCard,
-          {.anchor = kBottom, .at = {cardMiddle, 40}});
+    Node* hintLabel = systemText("Get rewards for every 5 levels passed", 13, {99, 160, 130, 255});
+    place(hintLabel, cashCard, {.anchor = kBottom, .at = {cardMiddle, 40}});
 
     constexpr const char* kNotice = "You need to have $30 to cash out with\npaypal. Play game to get more";
     place(centered(systemText(kNotice, 16, kChallengeTextColor)), frame_,

@@ -6,7 +6,8 @@
 bool CashOutNode::init() {
     if (!ChallengeNode::init({kChallengePanelWidth, 385}, "CASH OUT")) return false;
 
-    place(picture("cash_paypal.png"), frame_, {.size = {146, 34}, .anchor = kTopRight, .at = belowTop(59)});
+    Node* paypalLogo = picture("cash_paypal.png");
+    place(paypalLogo, frame_, {.size = {146, 34}, .anchor = kTopRight, .at = belowTop(59)});
     Node* amountBackground = place(engine::ColorLayer::create({0, 156, 222, 255}), frame_,
                                    {.size = {146, 34}, .anchor = kTopLeft, .at = belowTop(59)});
     place(systemText("$30", 20), amountBackground, {.at = amountBackground->middle()});

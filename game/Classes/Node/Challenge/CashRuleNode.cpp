@@ -13,6 +13,7 @@ constexpr const char* kRules =
 
 bool CashRuleNode::init() {
     if (!ChallengeNode::init({kChallengePanelWidth, 307}, "RULES")) return false;
-    place(rulesText(kRules), frame_, {.anchor = kTopLeft, .at = {10, frame_->height() - 67}});
+    Node* ruleLabel = rulesText(kRules);
+    place(ruleLabel, frame_, {.anchor = kTopLeft, .at = {10, frame_->height() - 67}});
     return true;
 }

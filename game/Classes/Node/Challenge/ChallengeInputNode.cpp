@@ -13,8 +13,8 @@ bool ChallengeInputNode::init() {
     if (!ChallengeNode::init({kChallengePanelWidth, 260}, "INPUT CODE")) return false;
     AppEvent::report(CALL_SITE_CODE, "challenge_invitepopup_show");
 
-    place(centered(titleText("You will also get rewards\nfor helping friends", 20, kChallengeNoteColor)), frame_,
-          {.anchor = kTop, .at = belowTop(78)});
+    Node* hintLabel = centered(titleText("You will also get rewards\nfor helping friends", 20, kChallengeNoteColor));
+    place(hintLabel, frame_, {.anchor = kTop, .at = belowTop(78)});
     codeField_ =
         addInputBox(frame_, "    Tap to enter friend's code    ", 20, {.anchor = kBottom, .at = onCenterLine(58)});
 

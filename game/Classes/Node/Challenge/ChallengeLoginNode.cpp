@@ -13,8 +13,10 @@ ChallengeLoginNode* ChallengeLoginNode::create(std::function<void(bool)> onLogin
 
 bool ChallengeLoginNode::init() {
     if (!ChallengeNode::init({kChallengePanelWidth, 260}, "LOGIN TO CASH OUT")) return false;
-    place(facebookLoginButton([this] { fbButtonDidTap(); }), frame_, {.anchor = kBottom, .at = onCenterLine(120)});
-    place(googleLoginButton([this] { ggButtonDidTap(); }), frame_, {.anchor = kBottom, .at = onCenterLine(53)});
+    Node* facebookButton = facebookLoginButton([this] { fbButtonDidTap(); });
+    place(facebookButton, frame_, {.anchor = kBottom, .at = onCenterLine(120)});
+    Node* googleButton = googleLoginButton([this] { ggButtonDidTap(); });
+    place(googleButton, frame_, {.anchor = kBottom, .at = onCenterLine(53)});
     return true;
 }
 

@@ -34,8 +34,8 @@ void highlightTitle(Sprite* bar, const Node* title) {
 }
 
 Sprite* addCashCard(Node* frame, Callback onRulesTap) {
-    place(iconButton("challenge_rule.png", std::move(onRulesTap)), frame,
-          {.size = {44, 44}, .anchor = kTopLeft, .at = {11, frame->height() - 13}});
+    Node* ruleButton = iconButton("challenge_rule.png", std::move(onRulesTap));
+    place(ruleButton, frame, {.size = {44, 44}, .anchor = kTopLeft, .at = {11, frame->height() - 13}});
     return place(picture("cash_bg.png"), frame,
                  {.size = {292, 142}, .anchor = kTop, .at = {frame->width() / 2, frame->height() - 65}});
 }

@@ -15,7 +15,8 @@ bool FeedbackWindow::init() {
 
     submitButton_ = place(iconButton("button_bg_small_orange.png", [this] { submitButtonDidTap(); }), this,
                           {.size = {115, 51}, .anchor = kBottom});
-    place(titleText("Submit", 22), submitButton_, {.at = submitButton_->middle()});
+    Node* submitLabel = titleText("Submit", 22);
+    place(submitLabel, submitButton_, {.at = submitButton_->middle()});
     return true;
 }
 

@@ -18,10 +18,10 @@ bool SettingWindow::init() {
     if (!Window::init({w, 225}, "SETTING")) return false;
     soundButton_ = place(iconButton(soundIcon(), {}, [this] { soundButtonDidTap(); }), bgSprite_,
                          {.at = {78, 100}, .scale = 0.65f});
-    place(iconButton("icon_share.png", [this] { shareButtonDidTap(); }), bgSprite_,
-          {.size = {60, 60}, .at = {w / 2, 100}});
-    place(iconButton("icon_profile.png", [this] { profileButtonDidTap(); }), bgSprite_,
-          {.size = {60, 60}, .at = {w - 78, 100}});
+    Node* shareButton = iconButton("icon_share.png", [this] { shareButtonDidTap(); });
+    place(shareButton, bgSprite_, {.size = {60, 60}, .at = {w / 2, 100}});
+    Node* profileButton = iconButton("icon_profile.png", [this] { profileButtonDidTap(); });
+    place(profileButton, bgSprite_, {.size = {60, 60}, .at = {w - 78, 100}});
     return true;
 }
 

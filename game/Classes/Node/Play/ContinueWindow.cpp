@@ -3,7 +3,6 @@
 #include "Classes/Node/HostActions.h"
 #include "Classes/Node/Play/HeaderBoxes.h"
 #include "Classes/Scene/GameoverScene.h"
-#include "data/Config.h"
 #include "server/AppEvent.h"
 
 ContinueWindow* ContinueWindow::create(int score, Callback onContinue, Callback onNewGame) {
@@ -24,7 +23,7 @@ bool ContinueWindow::init() {
     startCountdown();
 
     if (const auto* game = runningSceneAs<GameScene>(); game && !game->isMissionMode()) {
-        header::addScoreBox(this, Config::getConfig()->levelWithScore(score_), score_);
+        header::addScoreBox(this, game->getCurrentLevel(), score_);
         header::addBestBox(this, 88);
     }
     return true;

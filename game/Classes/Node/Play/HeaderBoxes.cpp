@@ -54,7 +54,8 @@ BestBox addBestBox(Node* parent, float pictureWidth) {
     Node* bestBox = place(Node::create(), parent, {.size = kWideBox, .anchor = kTopLeft, .at = {kMargin, top()}});
     place(picture("header_menu_bg.png"), bestBox,
           {.size = {pictureWidth, kHeight}, .anchor = kRight, .at = kWideBox.at(kRight)});
-    place(titleText("The best", 15, {190, 218, 255}), bestBox, {.at = {kTextX, 32}});
+    Node* bestTitleLabel = titleText("The best", 15, {190, 218, 255});
+    place(bestTitleLabel, bestBox, {.at = {kTextX, 32}});
     return {bestBox, addNumber(bestBox, Player::getPlayer()->bestScore, kTextX)};
 }
 

@@ -14,6 +14,7 @@ constexpr float kKeyGap = 6;
 constexpr float kKeyPitch = LetterButtonWidth + kKeyGap;
 constexpr Size kKeyArea{LetterButtonWidth, LetterButtonHeight + 2 * KeyboardNodeButtonVerticalExpand};
 
+constexpr int kKeyTagBase = 100;
 constexpr int kGuideMaskZ = 77;
 constexpr int kFingerZ = 1000;
 
@@ -32,6 +33,7 @@ bool KeyboardNode::init() {
     for (const std::string_view row : kRows) {
         for (const char letter : row) {
             LetterButton* key = LetterButton::create(letter, [this](int tapped) { keyDidTap(tapped); });
+            key->setTag(kKeyTagBase + static_cast<int>(keys_.size()));
             keys_.push_back(place(key, this, {.size = kKeyArea, .anchor = kLeft, .z = static_cast<int>(keys_.size())}));
         }
     }
@@ -44,11 +46,12 @@ bool KeyboardNode::init() {
 
 void KeyboardNode::setContentSize(Size size) {
     Node::setContentSize(size);
+    int tag = kKeyTagBase;
     float y = size.height - LetterButtonHeight / 2;
     for (const std::string_view row : kRows) {
         float x = (size.width - kKeyPitch * static_cast<float>(row.size()) + kKeyGap) / 2;
-        for (const char letter : row) {
-            getLetterButton(letter)->setPosition({x, y});
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            getChildByTag(tag++)->setPosition({x, y});
             x += kKeyPitch;
         }
         y -= (size.height - LetterButtonHeight) / 2;

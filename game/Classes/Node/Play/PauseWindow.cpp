@@ -16,12 +16,12 @@ bool PauseWindow::init(Callback retry) {
     retryCallback_ = std::move(retry);
     soundButton_ = place(iconButton(soundIcon(), {}, [this] { soundButtonDidTap(); }), bgSprite_,
                          {.anchor = kTopLeft, .at = {99, h - 102}, .scale = 0.65f});
-    place(iconButton("icon_feedback.png", [this] { attitudeButtonDidTap(); }), bgSprite_,
-          {.size = {60, 60}, .anchor = kTopRight, .at = {w - 99, h - 102}});
-    place(textButton("button_bg_small_blue.png", "Retry", 22, [this] { retryButtonDidTap(); }), bgSprite_,
-          {.size = {109, 46}, .anchor = kBottomLeft, .at = {53, 59}});
-    place(textButton("button_bg_small_orange.png", "Quit", 22, [this] { quitButtonDidTap(); }), bgSprite_,
-          {.size = {109, 46}, .anchor = kBottomRight, .at = {w - 53, 59}});
+    Node* attitudeButton = iconButton("icon_feedback.png", [this] { attitudeButtonDidTap(); });
+    place(attitudeButton, bgSprite_, {.size = {60, 60}, .anchor = kTopRight, .at = {w - 99, h - 102}});
+    Node* retryButton = textButton("button_bg_small_blue.png", "Retry", 22, [this] { retryButtonDidTap(); });
+    place(retryButton, bgSprite_, {.size = {109, 46}, .anchor = kBottomLeft, .at = {53, 59}});
+    Node* quitButton = textButton("button_bg_small_orange.png", "Quit", 22, [this] { quitButtonDidTap(); });
+    place(quitButton, bgSprite_, {.size = {109, 46}, .anchor = kBottomRight, .at = {w - 53, 59}});
     return true;
 }
 

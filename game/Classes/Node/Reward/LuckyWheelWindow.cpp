@@ -81,11 +81,13 @@ bool LuckyWheelWindow::init() {
     addGemCounter(this);
 
     const Vec2 hub = bgSprite_->middle() + Vec2{0, 23};
-    place(picture("wheel_bg.png"), bgSprite_, {.size = {470, 470}, .at = hub});
+    Node* wheelBackground = picture("wheel_bg.png");
+    place(wheelBackground, bgSprite_, {.size = {470, 470}, .at = hub});
     wheelDisc_ = place(picture("wheel_fg.png"), bgSprite_, {.size = {280, 280}, .at = hub});
     int index = 0;
     for (const Wheel& prize : prizes()) addSegment(index++, pictureOf(prize), prize.value);
-    place(picture("wheel_arrow.png"), bgSprite_, {.size = {94, 107}, .at = hub});
+    Node* wheelArrow = picture("wheel_arrow.png");
+    place(wheelArrow, bgSprite_, {.size = {94, 107}, .at = hub});
 
     startButton_ = place(kv::Button::create("hardcore_bg.png", "hardcore_bg_highlight.png"), bgSprite_,
                          {.size = {170, 70}, .at = {hub.x, 71}});
