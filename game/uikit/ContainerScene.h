@@ -6,6 +6,8 @@
 class ContainerScene : public engine::Scene {
 public:
     bool init() override;
+    /// The engine has no physics world to set up, so this is the plain set-up.
+    bool initWithPhysics() { return ContainerScene::init(); }
 
     /// Null in a scene that has set itself up as a plain one.
     kv::Container* getContainerNode() const { return containerNode_; }
