@@ -21,8 +21,8 @@ std::vector<Footprint> footprints(int from, int to) {
         const double low = std::max((i + 0.5) * step - reach, 0.);
         const double high = std::min<double>((i + 0.5) * step + reach, from);
         Footprint& footprint = all.emplace_back(Footprint{static_cast<int>(low), {}});
-        for (double pixel = footprint.first; pixel < high; ++pixel) {
-            const double covered = std::min(pixel + 1, high) - std::max(pixel, low);
+        for (int pixel = footprint.first; pixel < high; ++pixel) {
+            const double covered = std::min<double>(pixel + 1, high) - std::max<double>(pixel, low);
             footprint.weights.push_back(static_cast<float>(covered / (high - low)));
         }
     }
@@ -50,6 +50,7 @@ struct Sum {
 
     Color average() const {
         if (a <= 0) return kClear;
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and far quicker than lround
         const auto byte = [](float value) { return static_cast<std::uint8_t>(value + 0.5f); };
         const float perAlpha = 1 / a;
         return {byte(r * perAlpha), byte(g * perAlpha), byte(b * perAlpha), byte(a)};

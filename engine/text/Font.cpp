@@ -39,7 +39,7 @@ Font::Face Font::open(const std::string& path) {
     return face;
 }
 
-Font::Font(std::string path) : measuring_(open(path)), painting_(measuring_ ? open(path) : nullptr) {
+Font::Font(const std::string& path) : measuring_(open(path)), painting_(measuring_ ? open(path) : nullptr) {
     if (!measuring_) return;
     int capitalHeight = 0;
     TTF_GlyphMetrics32(measuring_.get(), 'H', nullptr, nullptr, nullptr, &capitalHeight, nullptr);

@@ -6,7 +6,7 @@
 
 #include "engine/render/Image.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the library's own name
 
 namespace engine {
 
@@ -18,7 +18,7 @@ public:
 
     static constexpr float kLineHeight = 1.17f;
 
-    explicit Font(std::string path);
+    explicit Font(const std::string& path);
 
     float widthOf(std::string_view line) const;
     /// From the top of a line down to its baseline: capitals stand in the middle of the line, a hair high.

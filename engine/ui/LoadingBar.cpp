@@ -6,10 +6,6 @@
 
 namespace engine {
 
-LoadingBar* LoadingBar::create(std::string_view file) {
-    return make<LoadingBar>(file);
-}
-
 void LoadingBar::setPercent(float percent) {
     percent_ = std::isnan(percent) ? 0 : std::clamp(percent, 0.f, 100.f);
 }

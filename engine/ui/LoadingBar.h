@@ -7,9 +7,6 @@ namespace engine {
 /// A picture of which only the left part shows. It starts empty.
 class LoadingBar : public Sprite {
 public:
-    /// Null when the picture cannot be loaded.
-    static LoadingBar* create(std::string_view file);
-
     float getPercent() const { return percent_; }
     /// Kept within 0 to 100.
     void setPercent(float percent);

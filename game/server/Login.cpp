@@ -23,7 +23,7 @@ void loginWithAnswer(User::LoginFrom from, const std::string& text, const Server
 }
 
 void askHost(User::LoginFrom from, const Server::Done& done) {
-    auto onAnswer = [from, done](bool ok, const std::string& text) mutable {
+    auto onAnswer = [from, done = Server::Done(done)](bool ok, const std::string& text) mutable {
         // The callback moves along, so that what it holds is not released on the host's thread.
         engine::Scheduler::getInstance()->performOnEngineThread(
             [from, ok, text, done = std::move(done)] { ok ? loginWithAnswer(from, text, done) : done(false); });

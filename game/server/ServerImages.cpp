@@ -23,7 +23,7 @@ std::string folderSafeBase64(const CommonData& data) {
 }
 
 std::string cacheFileName(const std::string& url) {
-    const std::string name = folderSafeBase64({url.data(), url.size()});
+    std::string name = folderSafeBase64({url.data(), url.size()});
     if (!name.empty() && name.size() <= NAME_MAX) return name;
 
     std::array<std::uint8_t, SHA256_DIGEST_LENGTH> digest;

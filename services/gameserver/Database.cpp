@@ -93,7 +93,7 @@ std::optional<Account> Database::accountByCredential(const std::string& credenti
 
 Account Database::addAccount(const std::string& credential, const std::string& code) {
     prepare(sql_, "INSERT INTO accounts (credential, code) VALUES (?, ?)", credential, code).exec();
-    const Account account{.id = static_cast<int>(sql_.getLastInsertRowid()), .code = code};
+    Account account{.id = static_cast<int>(sql_.getLastInsertRowid()), .code = code};
     save(account);
     return account;
 }

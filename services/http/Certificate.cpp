@@ -69,7 +69,7 @@ void writeFile(const std::filesystem::path& path, auto write) {
 }  // namespace
 
 CertificateFiles ensureCertificate(const std::filesystem::path& directory) {
-    const CertificateFiles files{directory / "cert.pem", directory / "key.pem"};
+    CertificateFiles files{directory / "cert.pem", directory / "key.pem"};
     if (isUsable(files)) return files;
 
     const Key key(EVP_EC_gen("P-256"));

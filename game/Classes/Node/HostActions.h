@@ -31,7 +31,7 @@ void shareInvitationFrom(Live<Base>* node) {
 
 /// Shows a rewarded advertisement for the node. One that is not watched shows as a toast on it.
 template <class Base>
-void offerRewardedAd(Live<Base>* node, const char* notWatchedText, std::function<void()> onWatched) {
+void offerRewardedAd(Live<Base>* node, const char* notWatchedText, const std::function<void()>& onWatched) {
     showRewardedAd(whileLive(node, [=](bool watched) {
         if (watched) return onWatched();
         kv::Alert::alert(notWatchedText, node);

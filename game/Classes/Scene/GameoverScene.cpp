@@ -13,6 +13,7 @@ GameoverScene* GameoverScene::create(int score, Callback retryAction, GameScene:
 }
 
 bool GameoverScene::init(int /*score*/, Callback retryAction, GameScene::Mode mode) {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): this screen has no window stack
     if (!engine::Scene::init()) return false;
     retryAction_ = std::move(retryAction);
     addBackdrop(this);

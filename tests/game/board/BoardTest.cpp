@@ -41,6 +41,14 @@ TEST_F(BoardBlocks, SlotsAreReusedLowestFirstUntilNoneIsFree) {
     EXPECT_EQ(board.fetchGroup(kPink)->getGroupId(), 40);
 }
 
+TEST_F(BoardBlocks, AnAddedTileGoesToTheCellOfItsIndex) {
+    Tile tile(9);
+    tile.set(true, kPink, 3);
+    board.addTile(tile);
+    EXPECT_EQ(cell(9), tile);
+    EXPECT_FALSE(cell(0).isHold());
+}
+
 TEST_F(BoardBlocks, ANewBoardEmptiesTheCellsButKeepsTheSlots) {
     const int id = place(0, 0, 2);
     const Board second;

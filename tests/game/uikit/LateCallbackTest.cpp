@@ -42,6 +42,7 @@ TEST_F(LateCallbackTest, RunsOnlyWhileItsOwnNodeIsInTheRunningScene) {
     first->removeFromParent();
     step();
     ASSERT_EQ(put(make<Recycled>()), first);
+    EXPECT_TRUE(NodeAvailable::getInstance()->isAvilable(first));
     add(100);
     EXPECT_EQ(sum, 3);
 }

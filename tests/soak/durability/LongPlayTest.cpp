@@ -13,13 +13,20 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-std::int64_t heapBytes() {
 #ifdef __SANITIZE_ADDRESS__
+constexpr std::int64_t kNoise = 2 << 10;
+
+std::int64_t heapBytes() {
     return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks + mallinfo2().hblkhd;
-#endif
 }
+#else
+// This count takes in the freed blocks that each thread keeps at hand.
+constexpr std::int64_t kNoise = 32 << 10;
+
+std::int64_t heapBytes() {
+    return mallinfo2().uordblks + mallinfo2().hblkhd;
+}
+#endif
 
 class LongPlay : public testing::Test, protected support::PlayDriver {
 protected:
@@ -48,7 +55,7 @@ protected:
 };
 
 TEST_F(LongPlay, NodesAndMemoryStayFlatOverRoundsOfHomePlayAndGameOver) {
-    constexpr std::int64_t kRoomForCaches = 4 << 20, kNoise = 2 << 10;
+    constexpr std::int64_t kRoomForCaches = 4 << 20;
     signIn();
     scriptMatch("");
     launch();

@@ -18,7 +18,7 @@ public:
 
 protected:
     using Mask::init;
-    virtual bool init(Size size, std::string_view title, bool useSystemFont = false);
+    bool init(Size size, std::string_view title, bool useSystemFont = false);
 
     /// The point on the frame's centre line that lies this far below its top edge.
     Vec2 belowTop(float distance) const { return onCenterLine(frame_->height() - distance); }

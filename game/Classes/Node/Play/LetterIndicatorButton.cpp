@@ -38,6 +38,8 @@ void LetterIndicatorButton::showPressed(bool pressed) {
     popUp_->setVisible(pressed);
 }
 
+// NOLINTBEGIN(bugprone-parent-virtual-call): a key does not zoom
+
 void LetterIndicatorButton::onPressStateChangedToNormal() {
     engine::Button::onPressStateChangedToNormal();
     showPressed(false);
@@ -52,3 +54,5 @@ void LetterIndicatorButton::onPressStateChangedToDisabled() {
     engine::Button::onPressStateChangedToDisabled();
     showPressed(false);
 }
+
+// NOLINTEND(bugprone-parent-virtual-call)

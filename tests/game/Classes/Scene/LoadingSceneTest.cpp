@@ -242,6 +242,14 @@ TEST_F(HomeScreen, OffersToResumeASavedSurvivalGame) {
     EXPECT_FALSE(game.waitFor<GameScene>()->isMissionMode());
 }
 
+TEST_F(HomeScreen, TheUnwiredSoundAndRateHandlersWorkWithoutTheirButtons) {
+    home().soundButtonDidTap();
+    home().attitudeButtonDidTap();
+    EXPECT_TRUE(Store::getStore()->getMute());
+    EXPECT_THAT(game.host.events(), IsSupersetOf({"home_settings_sound_on", "home_settings_rate"}));
+    EXPECT_THAT(game.host.callsTo("goRate"), SizeIs(1));
+}
+
 TEST_F(HomeScreen, OpensTheCheckInOnlyWithItsTable) {
     const auto table = std::exchange(Config::getConfig()->checkins, {});
     home().checkinButtonDidTap();

@@ -102,7 +102,11 @@ TEST_F(BoardClearTest, TheWandTakesAColourWithItsChainsAndHoldsTheLockThroughout
 
 TEST_F(BoardClearTest, ThePaidWandAndTheRefreshAreSpent) {
     tapProp("game_refresh.png");
-    advance(0.9f);
+    advance(0.3f);
+    const TileNode* swept = tileWith("keep");
+    EXPECT_NEAR(swept->getBoundingBox().size.width, board().getExpandGroupSize(swept->getGroup()).width, 0.01);
+    EXPECT_NEAR(swept->getWorldBounds().right(), visibleSize().width, 0.01);
+    advance(0.6f);
     picture("board-refresh");
     waitForRest();
     EXPECT_THAT(takeSounds(), Contains("refresh.mp3"));
