@@ -4,22 +4,16 @@
 #include "Classes/Scene/GameScene.h"
 #include "data/Store.h"
 
-namespace {
-
-SkeletonFactory loadEffects() {
-    SkeletonFactory factory{{"chuizi_ske.json", "chuizi_tex.json"},
-                            {"teshuxiaochu_ske.json", "teshuxiaochu_tex.json"},
-                            {"xiaochu_ske.json", "xiaochu_tex.json"},
-                            {"xuanwo_ske.json", "xuanwo_tex.json"},
-                            {"xingxingbaokai_ske.json", "xingxingbaokai_tex.json"}};
-    if (Store::getStore()->isNoob()) factory.load("guangbian_ske.json", "guangbian_tex.json");
-    return factory;
-}
-
-}  // namespace
-
 SkeletonFactory* BoardNode::getSkeletonFactory() {
-    static const engine::Immortal<SkeletonFactory> factory(loadEffects());
+    static const SharedSkeletons factory{{"chuizi_ske.json", "chuizi_tex.json"},
+                                         {"teshuxiaochu_ske.json", "teshuxiaochu_tex.json"},
+                                         {"xiaochu_ske.json", "xiaochu_tex.json"},
+                                         {"xuanwo_ske.json", "xuanwo_tex.json"},
+                                         {"xingxingbaokai_ske.json", "xingxingbaokai_tex.json"}};
+    // A sign-in to another account can make the player a beginner at any time.
+    static bool hasGuide = false;
+    if (Store::getStore()->isNoob() && !std::exchange(hasGuide, true))
+        factory->load("guangbian_ske.json", "guangbian_tex.json");
     return factory.get();
 }
 

@@ -80,6 +80,15 @@ TEST_F(GuideTest, WithoutAMissionABeginnerCanStillPauseAndRetry) {
     EXPECT_NE(find<PauseWindow>(), nullptr);
 }
 
+TEST_F(GuideTest, PointsAtItsBlockForAPlayerWhoWasNoBeginnerBefore) {
+    Player::getPlayer()->level = 5;
+    BoardNode::getSkeletonFactory();
+    Player::getPlayer()->level = 1;
+    start();
+    closeIntro();
+    EXPECT_EQ(tileWith("earth")->childrenOfType<ArmatureDisplay>().size(), 1u);
+}
+
 TEST_F(GuideTest, TheFurtherLinesRiseUnderTheFixedBoard) {
     start();
     closeIntro();
