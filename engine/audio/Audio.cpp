@@ -12,6 +12,7 @@
 namespace engine {
 namespace {
 
+constexpr std::chrono::milliseconds kSameInstant(10);
 constexpr double kLongestPreloadSeconds = 8;
 constexpr double kAnyLength = std::numeric_limits<double>::infinity();
 
@@ -84,6 +85,11 @@ void Audio::playOnce(const std::string& name, float volume) {
     if (auto preloaded = preloading_.extract(name)) samples = preloaded.mapped().get();
     if (samples.empty()) samples = decodeWhole(pathOf(name), kAnyLength);
     if (samples.empty()) return reportUnplayable(name);
+
+    // Copies that start together only add up to a louder one, which clips.
+    Clock::TimePoint& lastStart = lastStarts_[name];
+    if (std::chrono::abs(Clock::now() - lastStart) < kSameInstant) return;
+    lastStart = Clock::now();
     mixer_->playOnce(samples, volume);
 }
 

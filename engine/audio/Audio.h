@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "engine/base/Clock.h"
 #include "engine/media/AudioDecoder.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ private:
     std::set<std::string> unplayable_;
     std::map<std::string, std::future<Samples>> preloading_;
     std::map<std::string, Samples> effects_;
+    std::map<std::string, Clock::TimePoint> lastStarts_;
     std::unique_ptr<Mixer> mixer_;
 };
 

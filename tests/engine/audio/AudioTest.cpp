@@ -80,7 +80,9 @@ TEST_F(AudioTest, TheDeviceHearsEffectsOnceAndLoopsUntilSwitchedOff) {
     makeTone("tone.mp3");
     Speaker speaker(audio, pathOf("speaker"));
     audio.preload("tone.mp3");
-    audio.play("tone.mp3");
+    // Asked for three times in one instant, it is no louder.
+    Clock::set(Clock::now());
+    for (int copy = 0; copy < 3; ++copy) audio.play("tone.mp3");
     EXPECT_NEAR(speaker.peak(), kPeak, kPeak / 8);
     EXPECT_EQ(speaker.peak(), 0);
 
