@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 /// Times whole frames, drawn in software, once the textures have every size that the scene needs.
-void measureFrames(benchmark::State& state, support::Stage& stage) {
+void measureFrames(benchmark::State& state, support::Stage& stage, const std::string& file) {
     constexpr int kWarmUpFrames = 900;
     const auto playFrame = [&] {
         stage.step();
@@ -21,7 +21,8 @@ void measureFrames(benchmark::State& state, support::Stage& stage) {
     const std::size_t before = support::allocationCount();
     for (auto _ : state) playFrame();
     const auto allocations = static_cast<double>(support::allocationCount() - before);
-    state.counters["figure: allocations per frame (target 0)"] = {allocations, benchmark::Counter::kAvgIterations};
+    state.counters["figure: allocations in a frame of " + file + " (target 0)"] = {allocations,
+                                                                                   benchmark::Counter::kAvgIterations};
 }
 
 void skeletons(benchmark::State& state, const std::string& file, const char* armature, const char* animation,
@@ -33,13 +34,13 @@ void skeletons(benchmark::State& state, const std::string& file, const char* arm
         display->setScale(scale);
         display->play(animation, ArmatureDisplay::kForever);
     }
-    measureFrames(state, stage);
+    measureFrames(state, stage, file);
 }
 
 void particles(benchmark::State& state, const char* file, Vec2 place) {
     support::Stage stage;
     stage.put(ParticleSystem::create(file), stage.scene().getContentSize().at(place));
-    measureFrames(state, stage);
+    measureFrames(state, stage, file);
 }
 
 BENCHMARK_CAPTURE(skeletons, robot, "home_ai", "Armature", "newAnimation", 1.f / 3, 1);

@@ -126,10 +126,11 @@ void DailyScene::buildNavigation() {
         Sprite::create(), this,
         {.size = {width, kNavigationBarHeight}, .anchor = kTop, .at = {visibleRect().center().x, top}, .hidden = true});
     // The list scrolls away under the bar, and must not show through its title.
+    constexpr float kFade = 10;
     place(engine::ColorLayer::create(kChallengeBackdropColor), navigationBar_,
-          {.size = {width, kNavigationBarHeight + topInset_}, .anchor = kBottomLeft});
+          {.size = {width, kNavigationBarHeight + topInset_ - kFade}, .anchor = kBottomLeft, .at = {0, kFade}});
     place(engine::GradientLayer::create(kChallengeBackdropColor, kChallengeBackdropColor.faded(0)), navigationBar_,
-          {.size = {width, 12}, .anchor = kTopLeft});
+          {.size = {width, kFade}, .anchor = kBottomLeft});
     Node* backButton = iconButton("challenge_nav_back.png", [this] { backButtonDidTap(); });
     place(backButton, navigationBar_, {.size = kIconSize, .anchor = kLeft, .at = {8, 22}});
     place(systemText("DAILY CHALLENGE", 18), navigationBar_, {.at = navigationBar_->middle()});
