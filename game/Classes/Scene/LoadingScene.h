@@ -61,6 +61,10 @@ private:
     static inline bool introShown_ = false;
     /// The device has never signed in, and the player has yet to choose how.
     bool loginPending_ = false;
+    /// A provider's sign-in is under way, and the sign-in buttons wait for it to fail.
+    bool signingIn_ = false;
+    /// This screen's chain is under way, or has ended; a failure clears it for the retry.
+    bool chainStarted_ = false;
     bool wheelPrizesPending_ = false;
 
     engine::VideoPlayer* videoPlayer_ = nullptr;

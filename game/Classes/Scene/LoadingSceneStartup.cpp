@@ -1,6 +1,7 @@
 // The home screen's sign-in and its chain of start-up requests.
 
 #include <array>
+#include <utility>
 
 #include "Classes/Node/Home/ForceUpdateWindow.h"
 #include "Classes/Node/Reward/DailyRewardWindow.h"
@@ -77,7 +78,7 @@ struct Chain {
 }  // namespace
 
 void LoadingScene::loadConfig() {
-    if (loginPending_) return;
+    if (loginPending_ || std::exchange(chainStarted_, true)) return;
     const Chain chain{.onFailure = whileLive(this, [this] { reloadConfig(); }),
                       .onReady = whileLive(this, [this] { showStartButton(); }),
                       .onRewardPending = whileLive(this, [] { showNode(DailyRewardWindow::create()); })};
@@ -85,6 +86,7 @@ void LoadingScene::loadConfig() {
 }
 
 void LoadingScene::reloadConfig() {
+    chainStarted_ = false;
     if (!netErrorSprite_) {
         netErrorSprite_ = place(picture("net_error.png"), this, {.size = {60, 60}, .at = startButton_->getPosition()});
         netErrorSprite_->runAction(repeatForever(rotateBy(1, 360)));
@@ -94,24 +96,29 @@ void LoadingScene::reloadConfig() {
 }
 
 void LoadingScene::fbButtonDidTap() {
+    if (signingIn_) return;
     AppEvent::report(CALL_SITE_CODE, "launch_fb_login_click");
     loginWith(User::LoginFrom::Facebook);
 }
 
 void LoadingScene::ggButtonDidTap() {
+    if (signingIn_) return;
     AppEvent::report(CALL_SITE_CODE, "launch_google_login_click");
     loginWith(User::LoginFrom::Google);
 }
 
 void LoadingScene::guestButtonDidTap() {
+    if (signingIn_) return;
     AppEvent::report(CALL_SITE_CODE, "launch_guest_login_click");
     // With no provider stored, the chain signs in as a guest.
     stopAwaitingLogin();
 }
 
 void LoadingScene::loginWith(User::LoginFrom provider) {
+    signingIn_ = true;
     const auto onResult = [this](bool ok) {
         if (ok) return stopAwaitingLogin();
+        signingIn_ = false;
         kv::Alert::alert(kFailureText, this);
     };
     Login::getLogin()->thirdLogin(provider, whileLive(this, onResult));

@@ -112,6 +112,27 @@ TEST(LoadingScene, KeepsTheSignInButtonsUntilAProviderAgrees) {
     EXPECT_FALSE(game.sees("LOGIN WITH GOOGLE"));
 }
 
+TEST(LoadingScene, WaitsForOneSignInAndRunsOneChain) {
+    Driver game;
+    launchAgain(game, User::LoginFrom::None);
+    watchIntro(game);
+    game.host.setLoginAnswer(Answer::Later);
+    game.tapText("LOGIN WITH GOOGLE");
+    game.waitUntil([&] { return !game.host.callsTo("login").empty(); });
+    game.tapPicture("facebook_login.png");
+    game.tapText("PLAY AS GUEST");
+    game.step(2);
+    EXPECT_THAT(game.host.callsTo("login"), SizeIs(1));
+    EXPECT_THAT(game.host.events(), Not(Contains("loading_config_start")));
+
+    game.host.answerLogin(zr::Bridge::LoginWith::Google, true);
+    game.waitFor<DailyRewardWindow>();
+    game.advance(1);
+    EXPECT_THAT(game.host.events(), Contains("loading_config_start").Times(1));
+    EXPECT_THAT(game.server.requests("GET /app"), SizeIs(1));
+    EXPECT_EQ(User::getUser()->from, User::LoginFrom::Google);
+}
+
 TEST(LoadingScene, RetriesAfterEachFailedStepAndRecovers) {
     const std::vector<std::pair<std::string, std::string>> steps{
         {"GET /app", "force_update"},       {"GET /config", "config"}, {"GET /prop", "prop_config"},
