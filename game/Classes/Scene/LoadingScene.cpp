@@ -77,10 +77,13 @@ bool LoadingScene::init() {
 
     if (std::exchange(introShown_, true)) {
         showUINode();
-        showStartButton();
     } else {
         playIntro();
-        if (synopsisWatched) loadConfig();
+    }
+    if (chainEnded_) {
+        showStartButton();
+    } else if (synopsisWatched) {
+        loadConfig();
     }
     return true;
 }

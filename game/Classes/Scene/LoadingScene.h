@@ -9,8 +9,8 @@
 #include "uikit/BalanceLabels.h"
 #include "uikit/ContainerScene.h"
 
-/// The home screen. The first one of a process also plays the intro and loads what a game needs from the server;
-/// a later one shows everything at once.
+/// The home screen. The first one of a process also plays the intro. Until a home screen of the process has loaded
+/// what a game needs from the server, each one loads it; a later one then shows everything at once.
 class LoadingScene : public Live<ContainerScene> {
 public:
     static LoadingScene* create();
@@ -59,6 +59,8 @@ private:
     void stopAwaitingLogin();
 
     static inline bool introShown_ = false;
+    /// A chain of start-up requests has reached its end in this process, so the records hold what a game needs.
+    static inline bool chainEnded_ = false;
     /// The device has never signed in, and the player has yet to choose how.
     bool loginPending_ = false;
     /// A provider's sign-in is under way, and the sign-in buttons wait for it to fail.

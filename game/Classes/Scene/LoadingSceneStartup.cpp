@@ -41,6 +41,8 @@ constexpr std::array kSteps{
 /// home screen has gone, so it reaches that only through guarded callbacks.
 struct Chain {
     Callback onFailure;
+    /// Runs when the last step has succeeded, whether or not the home screen is still there.
+    Callback onEnd;
     Callback onReady;
     Callback onRewardPending;
 
@@ -64,6 +66,7 @@ struct Chain {
     }
 
     void finish() const {
+        onEnd();
         Server* server = Server::getServer();
         server->dailyChallengeIsOpen([*this](bool) { onReady(); });
         AppEvent::report("loading_config_end");
@@ -80,6 +83,7 @@ struct Chain {
 void LoadingScene::loadConfig() {
     if (loginPending_ || std::exchange(chainStarted_, true)) return;
     const Chain chain{.onFailure = whileLive(this, [this] { reloadConfig(); }),
+                      .onEnd = [] { chainEnded_ = true; },
                       .onReady = whileLive(this, [this] { showStartButton(); }),
                       .onRewardPending = whileLive(this, [] { showNode(DailyRewardWindow::create()); })};
     chain.start();

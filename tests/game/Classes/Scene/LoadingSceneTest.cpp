@@ -203,6 +203,26 @@ TEST(LoadingScene, FinishesLoadingUnseenOnceLeftAndIsReadyAtOnceOnReturn) {
     EXPECT_THAT(game.server.requests(), IsEmpty());
 }
 
+TEST(LoadingScene, ALaterHomeScreenLoadsWhatTheFirstCouldNot) {
+    Driver game;
+    game.server.reply("GET /config", "{}", 500);
+    launchAgain(game);
+    watchIntro(game);
+    game.tapPicture("icon_challenge.png");
+    game.waitFor<DailyScene>();
+    game.tapPicture("challenge_close.png");
+    game.tapPicture("challenge_nav_back.png");
+    game.waitFor<LoadingScene>();
+    game.advance(kEntranceSeconds);
+    game.picture("home-offline-again");
+    EXPECT_FALSE(game.find<engine::VideoPlayer>());
+    EXPECT_TRUE(game.sees(kFailureText) && game.seesPicture("net_error.png") && !game.seesPicture("icon_start.png"));
+
+    game.restoreRoute("GET /config");
+    game.waitForText("Level 1", 4);
+    EXPECT_FALSE(game.seesPicture("net_error.png"));
+}
+
 TEST(LoadingScene, GoesOnWhenTheIntroCannotBePlayed) {
     Driver game;
     launchAgain(game);
