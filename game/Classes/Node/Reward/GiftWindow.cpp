@@ -1,6 +1,7 @@
 #include "Classes/Node/Reward/GiftWindow.h"
 
 #include <map>
+#include <utility>
 
 #include "Classes/Node/CommonButtons.h"
 #include "Classes/Node/HostActions.h"
@@ -91,22 +92,28 @@ void GiftWindow::setContentSize(Size size) {
 }
 
 void GiftWindow::adButtonDidTap() {
+    if (std::exchange(busy_, true)) return;
     AppEvent::report("game_gift_ad");
-    offerRewardedAd(this, kNotWatchedText, [this] {
-        Server::getServer()->tileReward(rewards_, whileLive(this, [this](bool ok) { rewardsDidArrive(ok); }));
-    });
+    showRewardedAd(whileLive(this, [this](bool watched) { adDidEnd(watched); }));
+}
+
+void GiftWindow::adDidEnd(bool watched) {
+    if (!watched) return getDidFail(kNotWatchedText);
+    Server::getServer()->tileReward(rewards_, whileLive(this, [this](bool ok) { rewardsDidArrive(ok); }));
 }
 
 void GiftWindow::rewardsDidArrive(bool ok) {
-    if (!ok) {
-        kv::Alert::alert(kFailureText, this);
-        return;
-    }
+    if (!ok) return getDidFail(kFailureText);
     CurrencyLabel::update();
     GameScene::updatePropBadge();
     if (const auto* game = dynamic_cast<GameScene*>(getScene()))
         Player::getPlayer()->bestLevel = game->getCurrentLevel();
     noButtonDidTap();
+}
+
+void GiftWindow::getDidFail(const char* text) {
+    busy_ = false;
+    kv::Alert::alert(text, this);
 }
 
 void GiftWindow::noButtonDidTap() {

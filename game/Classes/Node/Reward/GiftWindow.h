@@ -28,11 +28,15 @@ public:
 private:
     bool initFrame(std::string_view title);
     void addItem(Level::Reward kind, std::optional<int> count, float x);
+    void adDidEnd(bool watched);
     void rewardsDidArrive(bool ok);
+    void getDidFail(const char* text);
 
     Sprite* section_ = nullptr;
     /// The point under the panel that the buttons stand on.
     Node* footer_ = nullptr;
     std::vector<Level::Reward> rewards_;
+    /// From a tap on GET until its advertisement or its request fails, so that the rewards are paid once.
+    bool busy_ = false;
     Callback onCollect_;
 };

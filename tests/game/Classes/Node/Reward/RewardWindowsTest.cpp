@@ -133,6 +133,26 @@ TEST_P(RewardWindows, GiftSendsItsRewardsOnlyAfterAWatchedAdvertisement) {
     EXPECT_EQ(sent("POST /cube/reward"), 2u);
 }
 
+TEST_P(RewardWindows, GiftPaysOnceHoweverOftenGetIsTapped) {
+    const int hammers = player.hammer;
+    game.open(GiftWindow::create({Reward::Hammer}));
+    game.host.clearCalls();
+    game.host.setAdAnswer(Answer::Later);
+    for (int i = 0; i < 2; ++i) game.tapText("GET");
+    EXPECT_THAT(game.host.ads(), SizeIs(1));
+
+    game.server.hold("POST /cube/reward");
+    game.host.answerAd(true);
+    game.step();
+    get(Answer::Yes);
+    EXPECT_THAT(game.host.ads(), SizeIs(1));
+    game.server.release("POST /cube/reward");
+    game.step(2);
+    EXPECT_EQ(sent("POST /cube/reward"), 1u);
+    EXPECT_EQ(player.hammer, hammers + 1);
+    EXPECT_FALSE(game.find<Window>());
+}
+
 TEST_P(RewardWindows, CheckinDoublesTodaysCoinsForAnAdvertisementOnce) {
     game.await([](auto done) { Server::getServer()->checkinStatus(done); });
     const int before = player.currency;
