@@ -40,12 +40,15 @@ void ChallengeLoginNode::signIn(User::LoginFrom provider) {
 void ChallengeLoginNode::signInDidEnd(bool ok) {
     busy_ = false;
     if (!ok) kv::Alert::alert("Login Failed", getScene());
+    // Closing may free this popup, so copy the action first.
+    const auto onLogin = onLogin_;
     ChallengeNode::closeButtonDidTap();
-    if (onLogin_) onLogin_(ok);
+    if (onLogin) onLogin(ok);
 }
 
 void ChallengeLoginNode::closeButtonDidTap() {
     if (reportsEvents()) AppEvent::report(CALL_SITE_CODE, "challenge_open_loginpopup_close_click");
+    const auto onClose = onClose_;
     ChallengeNode::closeButtonDidTap();
-    if (onClose_) onClose_();
+    if (onClose) onClose();
 }

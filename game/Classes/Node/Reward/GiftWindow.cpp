@@ -122,6 +122,8 @@ void GiftWindow::noButtonDidTap() {
 }
 
 void GiftWindow::collectButtonDidTap() {
+    // Closing may free this window, so copy the action first.
+    const Callback onCollect = onCollect_;
     closeButtonDidTap();
-    if (onCollect_) onCollect_();
+    if (onCollect) onCollect();
 }
