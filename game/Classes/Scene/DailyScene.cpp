@@ -19,6 +19,13 @@ namespace {
 
 constexpr std::time_t kChallengeSeconds = 24 * 60 * 60;
 
+// The code line on the header card: how wide it may be alone and beside "INPUT CODE", where its text must end beside
+// the button, and the blanks that push the centred text aside for it.
+constexpr float kCodeWidthAlone = 300;
+constexpr float kCodeWidthBesideButton = 165;
+constexpr float kCodeEndsBeforeButton = 189;
+constexpr std::size_t kBlanksBeforeButton = 17;
+
 bool hasProviderAccount() {
     const User::LoginFrom from = User::getUser()->from;
     return from != User::LoginFrom::None && from != User::LoginFrom::Guest;
@@ -48,11 +55,13 @@ void DailyScene::updateStatus() {
 
     listView_->setMargins(kListMargins);
     if (taken) return okButtonDidTap();
+    view_ = View::AutomaticClaim;
     listView_->setEnabled(false);
     moneyButtonDidTap();
 }
 
 void DailyScene::showIntro() {
+    view_ = View::Intro;
     listView_->setMargins({.top = topInset_ + kNavigationBarHeight, .bottom = kListMargins.bottom});
     listView_->setEnabled(false);
     show({moneyButton_, closeButton_});
@@ -66,11 +75,13 @@ void DailyScene::showHeader() {
 }
 
 void DailyScene::closeButtonDidTap() {
+    view_ = View::Closed;
     showHeader();
     show({isGuest() ? loginMoneyButton_ : openMoneyButton_});
 }
 
 void DailyScene::okButtonDidTap() {
+    view_ = View::Main;
     showHeader();
     updateIssuedDollars();
     updateAccount();
@@ -102,15 +113,15 @@ void DailyScene::updateAccount() {
 
     const User* user = User::getUser();
     const float middle = headerBackground_->middle().x;
-    setElided(codeLabel_, "My code: " + user->userCode, user->isWriteCode ? 300 : 165);
+    setElided(codeLabel_, "My code: " + user->userCode, user->isWriteCode ? kCodeWidthAlone : kCodeWidthBesideButton);
     codeLabel_->setPosition({middle, codeLabel_->y()});
     if (user->isWriteCode) return;
 
     // Blanks push the centred text aside for "INPUT CODE". A code of wide letters has to move further.
-    constexpr float kTextEndsBy = 189;
     const float textWidth = codeLabel_->width();
-    codeLabel_->setString(codeLabel_->getString() + std::string(17, ' '));
-    codeLabel_->setPosition({std::min(middle, kTextEndsBy - textWidth + codeLabel_->width() / 2), codeLabel_->y()});
+    codeLabel_->setString(codeLabel_->getString() + std::string(kBlanksBeforeButton, ' '));
+    codeLabel_->setPosition(
+        {std::min(middle, kCodeEndsBeforeButton - textWidth + codeLabel_->width() / 2), codeLabel_->y()});
 }
 
 void DailyScene::updateCountdown() {

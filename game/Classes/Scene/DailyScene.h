@@ -47,6 +47,17 @@ public:
 private:
     using Reward = Server::Invitee;
 
+    enum class View {
+        /// Only the artwork, before the first view has been chosen.
+        None,
+        Intro,
+        /// Only the artwork, while an account's lucky money is being taken.
+        AutomaticClaim,
+        LuckyMoney,
+        Closed,
+        Main,
+    };
+
     static constexpr int kPageSize = 20;
     static constexpr float kNavigationBarHeight = 44;
     static constexpr engine::Margins kListMargins{.bottom = 140};
@@ -82,6 +93,7 @@ private:
     void appendRewards(const std::vector<Reward>& rewards);
     void fitRewardListFrame();
 
+    View view_ = View::None;
     /// The height of the notch or the status bar.
     float topInset_ = 0;
     Node* navigationBar_ = nullptr;

@@ -36,14 +36,15 @@ void DailyScene::claim(kv::Button* button, const Callback& onClaimed) {
         if (ok) return onClaimed();
         kv::Alert::alert(kFailureText, this);
         // The automatic claim runs with no control on the screen.
-        if (!navigationBar_->isVisible() && !closeButton_->isVisible()) closeButtonDidTap();
+        if (view_ == View::AutomaticClaim) closeButtonDidTap();
     }));
 }
 
 void DailyScene::showLuckyMoney() {
     // The player has left the intro while the claim was on its way, and the panel would lie across the header.
-    if (navigationBar_->isVisible()) return okButtonDidTap();
+    if (view_ == View::Closed || view_ == View::Main) return okButtonDidTap();
 
+    view_ = View::LuckyMoney;
     hide({moneyButton_, closeButton_});
     listView_->setMargins(kListMargins);
     rewardAmountLabel_->setString(amountText(Config::getConfig()->initDollar));
