@@ -1,6 +1,5 @@
 #include "bridge/Bridge.h"
 
-#include <atomic>
 #include <cstdlib>
 
 #include "bridge/HostBinding.h"
@@ -9,12 +8,20 @@
 
 namespace zr {
 
-Bridge* Bridge::getInstance() {
+Bridge& constructedBridge() {
     static engine::Immortal<Bridge> instance;
-    // Outside the constructor, because the install hook may already notify the bridge.
-    static std::atomic_flag installed;
-    if (!installed.test_and_set()) _platform_install();
-    return instance.get();
+    return *instance;
+}
+
+Bridge* Bridge::getInstance() {
+    // Every caller waits until the install hook has run once. It runs outside the constructor, because it may
+    // already notify the bridge.
+    static Bridge* const installed = [] {
+        Bridge* bridge = &constructedBridge();
+        _platform_install();
+        return bridge;
+    }();
+    return installed;
 }
 
 Bridge::Bridge() : appName(_getAppName()), version(_getVersion()), bundleVersion(_getBundleVersion()) {}

@@ -7,6 +7,10 @@
 /// One function for each method of the host class. The rest of the game goes through zr::Bridge.
 namespace zr {
 
+/// The bridge once it is constructed, whether or not its install hook has run yet. The host's notifications reach
+/// it here, because the hook may send one and must not wait for itself.
+Bridge& constructedBridge();
+
 void _platform_install();
 
 std::string _getAppName();

@@ -1,5 +1,6 @@
 #include "bridge/HostCall.h"
 
+#include <mutex>
 #include <vector>
 
 #include "engine/jni/Jni.h"
@@ -32,6 +33,10 @@ jclass get_bridge_java_class() {
 
 jobject get_bridge_java_singleton() {
     static std::atomic<jobject> host = nullptr;
+    if (const jobject known = host) return known;
+    // Racing callers wait for one of them to make the one global reference; a failure leaves it to the next call.
+    static std::mutex obtaining;
+    const std::lock_guard lock(obtaining);
     if (!host) host = obtainHost(get_JNI_Env());
     return host;
 }

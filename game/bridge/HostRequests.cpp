@@ -86,15 +86,15 @@ JNIEXPORT void JNICALL Java_cpp_bridge_java_BridgeJava_adCallback(JNIEnv*, jclas
 }
 
 JNIEXPORT void JNICALL Java_cpp_bridge_java_BridgeJava_networkStatusDidUpdate(JNIEnv*, jclass, jint status) {
-    Bridge::getInstance()->networkStatusDidUpdate(Bridge::NetworkStatus{status});
+    constructedBridge().networkStatusDidUpdate(Bridge::NetworkStatus{status});
 }
 
 JNIEXPORT void JNICALL Java_cpp_bridge_java_BridgeJava_backButtonDidTap(JNIEnv*, jclass) {
-    Bridge::getInstance()->backButtonDidTap();
+    constructedBridge().backButtonDidTap();
 }
 
 JNIEXPORT void JNICALL Java_cpp_bridge_java_BridgeJava_remoteNotificationToken(JNIEnv* env, jclass, jstring token) {
-    if (const auto text = fromJava(env, token)) Bridge::getInstance()->remoteNotificationToken(*text);
+    if (const auto text = fromJava(env, token)) constructedBridge().remoteNotificationToken(*text);
 }
 
 }  // extern "C"

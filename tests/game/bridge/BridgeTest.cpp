@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <functional>
+#include <latch>
 #include <thread>
 
 #include "bridge/Bridge.h"
@@ -17,6 +19,7 @@ using support::RecordingHost;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using zr::Bridge;
 
 constexpr auto kGoogle = Bridge::LoginWith::Google;
@@ -25,6 +28,26 @@ constexpr auto kRewarded = Bridge::AdMode::Rewarded;
 
 Bridge& bridge() {
     return *Bridge::getInstance();
+}
+
+/// What the bridge's first use asks of the host, in this order.
+const std::vector<HostCall> kFirstUse = {
+    {"getInstance"}, {"getAppName"}, {"getVersion"}, {"getBundleVersion"}, {"android_platform_install"}};
+
+constexpr int kRacers = 16;
+
+/// Lets `kRacers` threads loose on `use` at the same instant, and waits for them all.
+void race(const std::function<void()>& use) {
+    std::latch start(kRacers);
+    std::vector<std::jthread> racers;
+    for (int i = 0; i < kRacers; ++i) {
+        racers.emplace_back([&] {
+            // Joins the VM before the start: that takes so long that one racer would be done before the next began.
+            zr::get_JNI_Env();
+            start.arrive_and_wait();
+            use();
+        });
+    }
 }
 
 /// Makes requests whose callbacks note what they were told.
@@ -62,8 +85,27 @@ TEST_F(BridgeTest, FirstUseReadsTheAppFactsAndThenInstallsOnce) {
     EXPECT_EQ(bridge().appName, RecordingHost::kAppName);
     EXPECT_EQ(bridge().version, RecordingHost::kVersion);
     EXPECT_EQ(bridge().bundleVersion, RecordingHost::kBundleVersion);
-    EXPECT_THAT(host.calls(), ElementsAre(HostCall{"getInstance"}, HostCall{"getAppName"}, HostCall{"getVersion"},
-                                          HostCall{"getBundleVersion"}, HostCall{"android_platform_install"}));
+    EXPECT_EQ(host.calls(), kFirstUse);
+}
+
+TEST_F(BridgeTest, ThreadsRacingToTheFirstUseAllFindItInstalledOnce) {
+    race([] { bridge().goRate(); });
+    const std::vector<HostCall> calls = host.calls();
+    ASSERT_THAT(calls, SizeIs(kFirstUse.size() + kRacers));
+    const auto afterFirstUse = calls.begin() + std::ssize(kFirstUse);
+    EXPECT_EQ(std::vector(calls.begin(), afterFirstUse), kFirstUse);
+    EXPECT_THAT(std::vector(afterFirstUse, calls.end()), Each(HostCall{"goRate"}));
+}
+
+TEST_F(BridgeTest, ThreadsRacingToAHostThatWasNotReadyKeepOneInstanceOfIt) {
+    host.setThrows("getInstance");
+    bridge();
+    host.setThrows("getInstance", false);
+    host.clearCalls();
+
+    race([] { bridge().goRate(); });
+    EXPECT_THAT(host.callsTo("getInstance"), SizeIs(1));
+    EXPECT_THAT(host.callsTo("goRate"), SizeIs(kRacers));
 }
 
 TEST_F(BridgeTest, DeviceFactsAreAskedAnewAndAreNeutralWhenTheHostFails) {
