@@ -28,11 +28,6 @@ void Button::setContentSize(Size size) {
     if (titleLabel_) fillParent(titleLabel_);
 }
 
-void Button::setOpacity(std::uint8_t opacity) {
-    engine::Button::setOpacity(opacity);
-    for (Node* child : getChildren()) child->setOpacity(opacity);
-}
-
 void Button::setEnabled(bool enabled) {
     engine::Button::setEnabled(enabled);
     for (Sprite* sprite : childrenOfType<Sprite>()) sprite->setGrey(!enabled);

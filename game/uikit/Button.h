@@ -3,13 +3,14 @@
 #include <map>
 #include <string_view>
 
+#include "uikit/FadesChildren.h"
 #include "uikit/Label.h"
 
 namespace kv {
 
 /// A button whose children grow with it while it is pressed, fade with it, and turn grey when it is disabled.
 /// A child's place at rest is the one that it had when it was first pressed.
-class Button : public engine::Button {
+class Button : public FadesChildren<engine::Button> {
 public:
     static Button* create(std::string_view normal = {}, std::string_view selected = {}, std::string_view disabled = {});
 
@@ -18,7 +19,6 @@ public:
     Label* getTitleLabel() const { return titleLabel_; }
 
     void setContentSize(Size size) override;
-    void setOpacity(std::uint8_t opacity) override;
     void setEnabled(bool enabled) override;
 
 protected:

@@ -21,11 +21,6 @@ void Label::setContentSize(Size size) {
     labelImpl_->setPosition(middle());
 }
 
-void Label::setOpacity(std::uint8_t opacity) {
-    Layer::setOpacity(opacity);
-    labelImpl_->setOpacity(opacity);
-}
-
 void Label::setText(std::string_view text) {
     labelImpl_->setString(text);
     updateContentSize();

@@ -15,7 +15,6 @@ public:
     bool init() override;
 
     void setContentSize(Size size) override;
-    void setOpacity(std::uint8_t opacity) override;
 
     virtual void setText(std::string_view text);
     virtual void setTextColor(Color color);

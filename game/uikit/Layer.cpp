@@ -19,11 +19,6 @@ void Layer::setContentSize(Size size) {
     fillParent(colorLayer_);
 }
 
-void Layer::setOpacity(std::uint8_t opacity) {
-    Node::setOpacity(opacity);
-    colorLayer_->setOpacity(opacity);
-}
-
 void Layer::setBackgroundColor(Color backgroundColor) {
     colorLayer_->setColor(backgroundColor);
 }

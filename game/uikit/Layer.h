@@ -1,18 +1,17 @@
 #pragma once
 
 #include "engine/scene/Layers.h"
-#include "uikit/Engine.h"
+#include "uikit/FadesChildren.h"
 
 namespace kv {
 
 /// A node filled with a background colour, transparent at first, and anchored at its centre.
-class Layer : public Node {
+class Layer : public FadesChildren<Node> {
 public:
     static Layer* create();
     bool init() override;
 
     void setContentSize(Size size) override;
-    void setOpacity(std::uint8_t opacity) override;
     virtual void setBackgroundColor(Color backgroundColor);
     Color getBackgroundColor() const { return colorLayer_->getColor(); }
 

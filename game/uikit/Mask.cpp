@@ -21,11 +21,6 @@ void Mask::setContentSize(Size size) {
     fillParent(swallowButton_);
 }
 
-void Mask::setOpacity(std::uint8_t opacity) {
-    Node::setOpacity(opacity);
-    bgLayer_->setOpacity(opacity);
-}
-
 void Mask::setSwallowButtonAction(std::function<void()> swallowButtonAction) {
     swallowButton_->onTap(std::move(swallowButtonAction));
 }

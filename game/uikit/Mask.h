@@ -2,12 +2,13 @@
 
 #include <functional>
 
+#include "uikit/FadesChildren.h"
 #include "uikit/Layer.h"
 
 namespace kv {
 
 /// A layer that dims what lies below and takes every touch that lands on it. It has no size until it is given one.
-class Mask : public Node {
+class Mask : public FadesChildren<Node> {
 public:
     static constexpr Color getDefaultBgColor() { return {0, 0, 0, 204}; }
 
@@ -16,8 +17,6 @@ public:
     bool init(Color color);
 
     void setContentSize(Size size) override;
-    /// Fades the dimming, not what lies on it.
-    void setOpacity(std::uint8_t opacity) override;
     void setColor(Color color) { bgLayer_->setBackgroundColor(color); }
     Color getColor() const { return bgLayer_->getBackgroundColor(); }
 
@@ -28,6 +27,9 @@ public:
     bool getEnabled() const { return swallowButton_->isEnabled(); }
 
 private:
+    /// Fades the dimming, not what lies on it.
+    std::vector<Node*> fadingChildren() const override { return {bgLayer_}; }
+
     Layer* bgLayer_ = nullptr;
     engine::Button* swallowButton_ = nullptr;
 };

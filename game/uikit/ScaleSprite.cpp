@@ -43,10 +43,4 @@ void ScaleSprite::layOutHorizontally() {
     arrange(endSprite_, {.size = end, .anchor = kBottomRight, .at = {width(), 0}});
     arrange(middleSprite_, {.size = {width() - end.width - start.width, height()}, .at = {start.width, 0}});
 }
-
-void ScaleSprite::setOpacity(std::uint8_t opacity) {
-    Node::setOpacity(opacity);
-    for (Node* child : getChildren()) child->setOpacity(opacity);
-}
-
 }  // namespace kv

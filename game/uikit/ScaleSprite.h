@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "uikit/Engine.h"
+#include "uikit/FadesChildren.h"
 
 namespace kv {
 
 /// A bar of three slices: two caps that keep their shape at any length, and a middle that stretches.
-class ScaleSprite : public Node {
+class ScaleSprite : public FadesChildren<Node> {
 public:
     /// The start cap is at the top, or on the left.
     enum class Direction { Vertical, Horizontal };
@@ -19,7 +19,6 @@ public:
     bool init(std::string_view startFile, std::string_view middleFile, std::string_view endFile, Direction direction);
 
     void setContentSize(Size size) override;
-    void setOpacity(std::uint8_t opacity) override;
 
 private:
     void layOutVertically();

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Layers.h"
 #include "stage/Stage.h"
 #include "uikit/BadgeButton.h"
+#include "uikit/Mask.h"
 #include "uikit/MultiAdButton.h"
 #include "uikit/ScaleSprite.h"
 #include "uikit/Scissor.h"
@@ -9,7 +11,9 @@
 #include "uikit/Widgets.h"
 #include "uikit/coordinate.h"
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::SizeIs;
 
 namespace {
 
@@ -48,6 +52,30 @@ TEST_F(WidgetsTest, AKitButtonsChildrenSpreadWhilePressedAndComeBack) {
     EXPECT_EQ(icon->getPosition(), (Vec2{10, 20}));
     EXPECT_EQ(icon->getScale(), 1);
     EXPECT_TRUE(icon->isGrey());
+}
+
+TEST_F(WidgetsTest, AWidgetFadesAllThatItDrawsAndAMaskOnlyItsDimming) {
+    kv::Button* button = putSized(kv::Button::create("button_bg_small_blue.png"), {100, 40});
+    button->setTitleText("GO");
+    place(picture("sapphire.png"), button);
+    auto* bar = putSized(
+        kv::ScaleSprite::create("sapphire.png", "section_bg.png", "sapphire.png", kv::ScaleSprite::Direction::Vertical),
+        {40, 300});
+    kv::Mask* mask = putSized(kv::Mask::create(kv::Mask::getDefaultBgColor()), {375, 812});
+    Sprite* onTheMask = place(picture("sapphire.png"), mask);
+    for (Node* widget : std::initializer_list<Node*>{button, bar, mask}) widget->setOpacity(51);
+
+    std::vector<int> drawn;
+    for (const Node* node : findAll<Node>([&](const Node& node) { return &node != onTheMask; })) {
+        if (dynamic_cast<const Sprite*>(node) || dynamic_cast<const engine::Label*>(node) ||
+            dynamic_cast<const engine::ColorLayer*>(node)) {
+            drawn.push_back(node->getOpacity());
+        }
+    }
+    // The button's icon, the bar's three slices, the title's text and background, and the mask's dimming.
+    EXPECT_THAT(drawn, SizeIs(7));
+    EXPECT_THAT(drawn, Each(51));
+    EXPECT_EQ(onTheMask->getOpacity(), 255);
 }
 
 TEST_F(WidgetsTest, ABadgeChangesItsKindAndCanComeBack) {
