@@ -21,7 +21,8 @@ install_missing() {
 }
 
 build_preset() {
-    [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
+    # Configures again once the presets have changed, so that a build made before sees their new settings.
+    [[ -f build/$1/build.ninja && build/$1/CMakeCache.txt -nt CMakePresets.json ]] || cmake --preset "$1"
     cmake --build --preset "$1"
 }
 
