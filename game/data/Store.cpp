@@ -105,7 +105,7 @@ void Store::playBgm() {
 }
 
 bool Store::isNoob() const {
-    return Player::getPlayer()->level < kFirstLevelPastGuide;
+    return Player::getPlayer()->level < kFirstLevelPastGuide && !_noobGuide;
 }
 
 void Store::setNoobGuideComplete() {

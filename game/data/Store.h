@@ -29,7 +29,8 @@ public:
     void playBgm();
 
     bool isFirstLaunch() const { return _firstLaunch; }
-    /// The player has not passed the first level, which is the beginner's guide.
+    /// The guide still lies ahead: the player has not passed the first level, and has not seen the guide to its end.
+    /// A guide that ends short of the level's goals leaves the player to play the level as anyone does.
     bool isNoob() const;
     void setNoobGuideComplete();
     /// Records that the synopsis has been watched.

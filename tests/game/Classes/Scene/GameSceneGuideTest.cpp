@@ -67,6 +67,32 @@ TEST_F(GuideTest, AfterTheGuideOkWaitsForTheLevelReport) {
     EXPECT_EQ(Player::getPlayer()->level, 2);
 }
 
+TEST_F(GuideTest, ABeginnerWhomTheGuideLeavesShortOfTheGoalsPlaysTheLevelOn) {
+    Config::getConfig()->missions[1] = Mission(R"({"2": {"1": 5}})");
+    start();
+    closeIntro();
+    advance(1.5f);
+    submit("planet");
+    waitForText("Great! The AI know what\nyou're thinking");
+    advance(3);
+    EXPECT_FALSE(sees("NEXT"));
+
+    const int lines = board().getCurrentLines();
+    playTurnMatching("");
+    EXPECT_EQ(server.requests("POST /4").size(), 1u);
+    EXPECT_EQ(board().getCurrentLines(), lines + 1);
+
+    // The guide is over for good: Retry deals the level as to any player.
+    tapPicture("pause.png");
+    tapText("Retry");
+    closeIntro();
+    EXPECT_EQ(tileWith("earth"), nullptr);
+    setBoard({{0, 0, 2, kPink, "rose"}, {0, 2, 1, kPink}, {0, 3, 1, kPink}, {1, 0, 1, kPink}, {1, 1, 1, kPink}});
+    playTurnMatching("rose");
+    waitForText("NEXT");
+    EXPECT_EQ(Player::getPlayer()->level, 2);
+}
+
 TEST_F(GuideTest, WithoutAMissionABeginnerCanStillPauseAndRetry) {
     Config::getConfig()->missions.clear();
     server.reply("GET /gameLevel/config", "{}", 500);
