@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "board/Grid.h"
@@ -21,6 +22,26 @@ int colorNamed(const std::string& name) {
     const int color = required(parseInt(name));
     if (!qx::isColor(color)) throw std::invalid_argument("a mission rule names an unknown colour");
     return color;
+}
+
+/// A letter goal counts the letters of block words, one at a time, so it must name one letter.
+char letterNamed(const std::string& name) {
+    if (name.size() != 1 || !std::isalpha(static_cast<unsigned char>(name[0]))) {
+        throw std::invalid_argument("a mission rule's letter goal is not one letter");
+    }
+    return name[0];
+}
+
+/// A block's letter counts against one goal only, so "A" and "a" make one goal, under the spelling that comes first.
+void addLetterGoal(std::map<std::string, int>& letters, char letter, int count) {
+    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    const auto same =
+        std::ranges::find_if(letters, [&](const auto& goal) { return lower(goal.first[0]) == lower(letter); });
+    if (same == letters.end()) {
+        letters[{letter}] = count;
+    } else {
+        same->second = saturatedSum(same->second, count);
+    }
 }
 
 int blockCount(JsonReader goal) {
@@ -56,7 +77,8 @@ void Mission::addGoal(Mode mode, JsonReader goal) {
     modes_.push_back(mode);
     switch (mode) {
         case Mode::Letters:
-            for (const auto& [letter, count] : goal.members()) letters_[letter] = required(count.asInt());
+            for (const auto& [name, count] : goal.members())
+                addLetterGoal(letters_, letterNamed(name), required(count.asInt()));
             break;
         case Mode::Colors:
             for (const auto& [name, count] : goal.members()) colors_[colorNamed(name)] = required(count.asInt());

@@ -13,7 +13,8 @@ public:
     enum class Mode { Letters = 1, Colors = 2, Stones = 3, Lightnings = 4, Sentence = 5 };
 
     Mission() = default;
-    /// `rule` is empty, or JSON such as {"1": {"e": 3}, "3": 4}. Throws std::invalid_argument when it does not parse.
+    /// `rule` is empty, or JSON such as {"1": {"e": 3}, "3": 4}. Throws std::invalid_argument when it does not parse,
+    /// or when a letter goal names anything but one letter. Goals for one letter in both cases are added together.
     explicit Mission(const std::string& rule);
 
     const std::vector<Mode>& getModes() const { return modes_; }

@@ -54,7 +54,8 @@ TEST(Mission, OddRulesAreDoneAtOnceOrNever) {
 
 TEST(Mission, ABadRuleFailsToParse) {
     for (const char* rule : {"{", "[1]", R"({"x":1})", R"({"99999999999":1})", R"({"1":{"a":"2"}})", R"({"2":{"4":1}})",
-                             R"({"2":{"-1":1}})", R"({"5":{"keyword":5}})"}) {
+                             R"({"2":{"-1":1}})", R"({"5":{"keyword":5}})", R"({"1":{"ab":1}})", R"({"1":{"":1}})",
+                             R"({"1":{"7":1}})", R"({"1":{"\u00e9":1}})"}) {
         EXPECT_THROW(Mission{rule}, std::invalid_argument) << rule;
     }
 }

@@ -24,6 +24,7 @@ struct GoalTest : PlayTest, testing::WithParamInterface<Goal> {};
 INSTANTIATE_TEST_SUITE_P(
     Kinds, GoalTest,
     testing::Values(Goal{"letters", R"({"1": {"p": 2, "V": 1}})", R"(Goal: 1 letter "V", 2 letters "P")"},
+                    Goal{"lettersInBothCases", R"({"1": {"p": 1, "P": 1}})", R"(Goal: 2 letters "P")"},
                     Goal{"colors", R"({"2": {"0": 2, "1": 1}})", "Goal: 2 green blocks, 1 pink block"},
                     Goal{"stones", R"({"3": 1})", "Goal: 1 sapphire"},
                     Goal{"mixed", R"({"1": {"e": 2}, "2": {"2": 2}, "3": 1, "4": 5})",
