@@ -1,5 +1,6 @@
 #include "Classes/Node/Board/BoardNode.h"
 #include "Classes/Node/HostActions.h"
+#include "Classes/Node/Play/FieldNode.h"
 #include "Classes/Node/Play/PropBubble.h"
 #include "Classes/Node/Play/PropsWindow.h"
 #include "Classes/Scene/GameScene.h"
@@ -52,6 +53,7 @@ void GameScene::magicWandButtonDidTap() {
 void GameScene::refreshButtonDidTap() {
     if (!mayUseProp(Prop::Type::Refresh)) return;
     AppEvent::report("game_tool_refresh");
+    fieldNode_->deleteAll();
     boardNode_->useRefresh();
 }
 

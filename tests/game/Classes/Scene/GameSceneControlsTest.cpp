@@ -97,6 +97,19 @@ TEST_F(ControlsTest, APropThatIsNotOwnedOpensTheShopAndAnEmptyBoardSaysSo) {
     EXPECT_THAT(texts(), testing::IsSupersetOf({"No cude in board", "No word"}));
 }
 
+TEST_F(ControlsTest, TheRefreshEmptiesTheWordFieldAndTheShopLeavesIt) {
+    typeWord("clu");
+    tapProp("game_refresh.png");
+    EXPECT_EQ(typedWord(), "");
+    waitForRest();
+
+    takeAllProps();
+    typeWord("clu");
+    tapProp("game_refresh.png");
+    EXPECT_NE(find<PropsWindow>(), nullptr);
+    EXPECT_EQ(typedWord(), "clu");
+}
+
 TEST_F(ControlsTest, ATipIsTypedOnceTheWordAndTheAdvertisementAreBothIn) {
     server.reply(kPrompt, R"([{"word": "apple"}, {"word": "Fruit"}])");
     host.setAdAnswer(Answer::Later);
