@@ -12,7 +12,9 @@ PropsWindow* PropsWindow::create(const Prop& prop) {
 bool PropsWindow::init() {
     const auto [w, h] = Size{visibleSize().width, 401};
     if (!Window::init({w, h}, "")) return false;
-    place(picture(prop_.getHighlightTextureName()), bgSprite_, {.size = {52, 52}, .at = {w / 2, h - 54}});
+    const Vec2 propAt{w / 2, h - 54};
+    place(picture("prop_bg.png"), bgSprite_, {.size = {80, 80}, .at = propAt, .hidden = true});
+    place(picture(prop_.getHighlightTextureName()), bgSprite_, {.size = {52, 52}, .at = propAt});
     place(titleText(prop_.getDescription(), 17), bgSprite_, {.anchor = kTop, .at = {w / 2, h - 108}});
     for (const int quantity : {1, 2, 3}) {
         place(

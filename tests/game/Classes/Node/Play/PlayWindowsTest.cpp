@@ -71,6 +71,15 @@ TEST_P(PlayWindowsOnAnyPhone, PropsAreSoldOnceToWhoeverCanPay) {
     const int coins = player.currency;
     game.open(PropsWindow::create(Prop(Prop::Type::Hammer)));
     game.picture("props");
+    // The prop's frame stands hidden behind its picture.
+    const Node* highlight = game.findPicture("prop_hammer_highlight.png");
+    const auto frames = highlight->getParent()->childrenOfType<Sprite>();
+    const auto frame =
+        std::ranges::find(frames, "prop_bg.png", [](const Sprite* s) { return s->getTexture()->getName(); });
+    ASSERT_NE(frame, frames.end());
+    EXPECT_FALSE((*frame)->isVisible());
+    EXPECT_EQ((*frame)->getContentSize(), Size(80, 80));
+    EXPECT_EQ((*frame)->getPosition(), highlight->getPosition());
     buyFor("300");
     game.waitForText("Not enough currency");
     game.server.reply("POST /prop", "{}", 500);
