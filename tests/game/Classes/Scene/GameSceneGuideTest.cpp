@@ -14,6 +14,22 @@ protected:
     explicit GuideTest(bool notch = true) : PlayTest(notch) { signIn(1); }
 
     void start() { run(GameScene::create(GameScene::Mode::Mission, false)); }
+
+    /// From the guide's first text to its end; the intro, if there is one, has closed.
+    void playGuide() {
+        waitForText("Type something related to\none of the words in target blocks\nsuch as...planet");
+        submit("planet");
+        waitForText("Great! The AI know what\nyou're thinking");
+        advance(3);
+    }
+
+    /// A turn after the guide goes to the word service, as any player's does, and adds a line.
+    void expectAnOrdinaryTurn() {
+        const int lines = board().getCurrentLines();
+        playTurnMatching("");
+        EXPECT_EQ(server.requests("POST /4").size(), 1u);
+        EXPECT_EQ(board().getCurrentLines(), lines + 1);
+    }
 };
 
 struct GuideWalkTest : GuideTest, testing::WithParamInterface<bool> {
@@ -71,16 +87,9 @@ TEST_F(GuideTest, ABeginnerWhomTheGuideLeavesShortOfTheGoalsPlaysTheLevelOn) {
     Config::getConfig()->missions[1] = Mission(R"({"2": {"1": 5}})");
     start();
     closeIntro();
-    advance(1.5f);
-    submit("planet");
-    waitForText("Great! The AI know what\nyou're thinking");
-    advance(3);
+    playGuide();
     EXPECT_FALSE(sees("NEXT"));
-
-    const int lines = board().getCurrentLines();
-    playTurnMatching("");
-    EXPECT_EQ(server.requests("POST /4").size(), 1u);
-    EXPECT_EQ(board().getCurrentLines(), lines + 1);
+    expectAnOrdinaryTurn();
 
     // The guide is over for good: Retry deals the level as to any player.
     tapPicture("pause.png");
@@ -91,6 +100,14 @@ TEST_F(GuideTest, ABeginnerWhomTheGuideLeavesShortOfTheGoalsPlaysTheLevelOn) {
     playTurnMatching("rose");
     waitForText("NEXT");
     EXPECT_EQ(Player::getPlayer()->level, 2);
+}
+
+TEST_F(GuideTest, WithoutAMissionTheGuideEndsInAnOrdinaryGame) {
+    Config::getConfig()->missions.clear();
+    server.reply("GET /gameLevel/config", "{}", 500);
+    start();
+    playGuide();
+    expectAnOrdinaryTurn();
 }
 
 TEST_F(GuideTest, WithoutAMissionABeginnerCanStillPauseAndRetry) {
