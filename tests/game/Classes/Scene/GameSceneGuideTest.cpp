@@ -90,6 +90,7 @@ TEST_F(GuideTest, ABeginnerWhomTheGuideLeavesShortOfTheGoalsPlaysTheLevelOn) {
     playGuide();
     EXPECT_FALSE(sees("NEXT"));
     expectAnOrdinaryTurn();
+    picture("guide-short-of-goals");
 
     // The guide is over for good: Retry deals the level as to any player.
     tapPicture("pause.png");
