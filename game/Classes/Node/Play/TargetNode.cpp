@@ -9,11 +9,6 @@ constexpr Color kCountColor{88, 143, 255};
 
 }  // namespace
 
-void TargetNode::setOpacity(std::uint8_t opacity) {
-    Node::setOpacity(opacity);
-    for (Node* child : getChildren()) child->setOpacity(opacity);
-}
-
 void CountingTargetNode::addCount(int count, engine::Label* countLabel, Vec2 anchor) {
     count_ = count;
     countLabel_ = place(countLabel, this, {.anchor = anchor});

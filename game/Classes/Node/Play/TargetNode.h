@@ -6,12 +6,12 @@
 
 #include "data/Sentence.h"
 #include "uikit/Engine.h"
+#include "uikit/FadesChildren.h"
 
 /// A goal widget, anchored at its centre. Its parts fade with it.
-class TargetNode : public Node {
+class TargetNode : public kv::FadesChildren<Node> {
 public:
     TargetNode() { setAnchorPoint(kCenter); }
-    void setOpacity(std::uint8_t opacity) override;
 };
 
 /// A goal that counts down, and then shows a check in place of its count.
