@@ -19,12 +19,13 @@ endfunction()
 
 # quorlix_tests(<target> <library>...)
 #
-# Makes a test program of every source below the current folder. CTest runs each test in a process of its own,
-# because the engine and the game's records are process-wide.
+# Makes a test program of every source below the current folder. The engine and the game's records are process-wide,
+# so each test runs in a process of its own: CTest starts one a test, and the program's entry point, asked for more
+# than one, starts a child for each.
 function(quorlix_tests target)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     add_executable(${target} ${sources})
-    target_link_libraries(${target} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${target} PRIVATE ${ARGN} GTest::gmock support_runner)
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
