@@ -12,10 +12,12 @@
 namespace support {
 namespace {
 
-/// Runs in the child of a process that may have threads, so it allocates nothing.
+/// Runs in the child of a process that may have threads, so it allocates nothing. It closes what the parent's other
+/// threads opened without close-on-exec, since a pipe's reader waits for every holder of its other end.
 [[noreturn]] void become(char* const* command, pid_t parent, int output) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() == parent && dup2(output, STDOUT_FILENO) >= 0 && dup2(output, STDERR_FILENO) >= 0) {
+    if (getppid() == parent && dup2(output, STDOUT_FILENO) >= 0 && dup2(output, STDERR_FILENO) >= 0 &&
+        close_range(STDERR_FILENO + 1, ~0U, 0) == 0) {
         execvp(command[0], command);
     }
     _exit(127);

@@ -1,0 +1,26 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "process/ChildProcess.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// Another thread may open a pipe without close-on-exec, as the message bus does while a window opens. A child that held
+// its end would keep the reader waiting for as long as the child runs.
+TEST(ChildProcess, HoldsNoFileOfItsParentButItsOutput) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    struct stat shared {};
+    fstat(ends[0], &shared);
+    const std::string files = support::run({"ls", "-l", "/proc/self/fd"});
+    close(ends[0]);
+    close(ends[1]);
+    EXPECT_THAT(files, HasSubstr("1 -> pipe:"));
+    EXPECT_THAT(files, Not(HasSubstr("pipe:[" + std::to_string(shared.st_ino) + "]")));
+}
+
+}  // namespace
