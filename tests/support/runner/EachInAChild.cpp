@@ -108,7 +108,7 @@ std::vector<std::string> runInChildren(const Command& command, const std::vector
     const auto work = [&] {
         for (;;) {
             std::unique_lock lock(mutex);
-            if (next == tests.size() || (GTEST_FLAG_GET(fail_fast) && !failed.empty())) return;
+            if (next == tests.size()) return;
             const std::string& test = tests[next++];
             lock.unlock();
             const Outcome outcome = runInAChild(command, test);
@@ -174,7 +174,6 @@ int runEachInAChild(const Command& command, const std::vector<std::string>& test
         const Clock::time_point start = Clock::now();
         const std::vector<std::string> failed = runInChildren(command, order);
         passed = summarise(tests.size(), failed, Clock::now() - start) && passed;
-        if (!passed && GTEST_FLAG_GET(fail_fast)) break;
     }
     return passed ? 0 : 1;
 }
