@@ -190,6 +190,8 @@ private:
     void endDrag();
     void lightTile(TileNode* tile);
     void releaseTouchedTiles();
+    /// Back on its block, with its column no longer lit.
+    void restTile(TileNode& tile);
 
     void highlightTile(const TileNode& tile);
 

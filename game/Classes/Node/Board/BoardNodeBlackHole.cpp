@@ -25,7 +25,9 @@ void BoardNode::removeAllTileNodesByBlackHole(Callback done) {
         const Vec2 expanded = getExpandGroupPosition(tile->getGroup());
         // Blocks far from the middle start later.
         const float wait = (expanded - middle()).length() * 0.15f / (height() / 2);
+        // A shake ends in place before the hole takes the tile.
         tile->stopAllActions();
+        restTile(*tile);
         tile->runAction(fadeOut(kSpiralSeconds));
         tile->runAction(sequence(
             delay(wait), spawn(scaleTo(kJumpSeconds, visibleSize().width / width()), moveTo(kJumpSeconds, expanded)),

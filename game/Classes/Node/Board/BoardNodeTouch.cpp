@@ -104,10 +104,7 @@ void BoardNode::refuseDrag(TileNode& tile, const qx::Translate& room) {
     std::vector<ActionPtr> shake;
     for (const float offset : shakeFor(room)) shake.push_back(moveBy(0.1f, {offset, 0}));
     // A line may have risen in mid-shake.
-    shake.push_back(call([this, &tile] {
-        tile.setPosition(getGroupPosition(tile.getGroup()));
-        tile.setMoving(false);
-    }));
+    shake.push_back(call([this, &tile] { restTile(tile); }));
     tile.setMoving(true);
     tile.runAction(sequence(std::move(shake)));
     zr::Bridge::getInstance()->vibrate(0.1f);
@@ -133,8 +130,10 @@ void BoardNode::lightTile(TileNode* tile) {
 /// Whatever changes the board under the finger calls this first, so the two pointers never outlive their tiles.
 void BoardNode::releaseTouchedTiles() {
     lightTile(nullptr);
-    if (TileNode* tile = std::exchange(movingTile_, nullptr)) {
-        tile->setPosition(getGroupPosition(tile->getGroup()));
-        tile->setMoving(false);
-    }
+    if (TileNode* tile = std::exchange(movingTile_, nullptr)) restTile(*tile);
+}
+
+void BoardNode::restTile(TileNode& tile) {
+    tile.setPosition(getGroupPosition(tile.getGroup()));
+    tile.setMoving(false);
 }

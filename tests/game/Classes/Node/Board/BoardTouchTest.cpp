@@ -58,6 +58,23 @@ TEST_F(BoardTouchTest, WithoutStepsABlockShakesAndComesBackEvenIfALineRises) {
     EXPECT_FALSE(sees("Can not move"));
 }
 
+TEST_F(BoardTouchTest, ABlockShakingWhenTheBlackHoleComesEndsItsShakeInPlaceFirst) {
+    playScreen().setGameStateStep(0);
+    tap(centreOf("slider"));
+    advance(0.05f);
+    const engine::RefPtr<TileNode> slider = tileWith("slider");
+    const Vec2 home = board().getGroupPosition(slider->getGroup());
+    ASSERT_TRUE(slider->getMoving());
+
+    tapProp("game_refresh.png");
+    EXPECT_FALSE(slider->getMoving());
+    EXPECT_EQ(slider->getPosition(), home);
+    advance(1);
+    picture("board-shaken-into-the-hole");
+    EXPECT_FALSE(slider->getMoving());
+    waitForRest();
+}
+
 TEST_F(BoardTouchTest, ADragLetsGoWhenItsBlockIsClearedUnderTheFinger) {
     const Vec2 start = centreOf("slider");
     director().touchBegan(start);
