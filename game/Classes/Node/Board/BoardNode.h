@@ -194,6 +194,7 @@ private:
     void restTile(TileNode& tile);
 
     void highlightTile(const TileNode& tile);
+    void blinkOn(int id, Callback next);
 
     /// Takes a block off the screen and out of the model, and gives its record.
     qx::Group removeBlock(int id, bool byLightning);

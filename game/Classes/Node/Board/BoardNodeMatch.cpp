@@ -51,19 +51,24 @@ void BoardNode::playMatchAnimation() {
     highlight_->runAction(sequence(std::move(hops)));
 }
 
+/// The search lasts two seconds at least; once they are up, the highlight lands in the same frame.
 void BoardNode::stopMatchAnimation(int id, Callback next) {
     const float searched = static_cast<float>(nowInMilliseconds() - matchStart_) / 1000;
-    runAction(after(std::clamp(kShortestSearch - searched, 0.f, kShortestSearch), [this, id, next = std::move(next)] {
-        const TileNode* tile = tileNodeWithGroupId(id);
-        if (!highlight_ || !tile) return next();
-        highlight_->stopAllActions();
-        highlightTile(*tile);
-        std::vector<ActionPtr> blinking;
-        for (int blink = 0; blink < kBlinks; ++blink) {
-            blinking.push_back(sequence(delay(kBeat), engine::hide(), delay(kBeat), engine::show()));
-        }
-        highlight_->runAction(sequence(sequence(std::move(blinking)), delay(kBeat), engine::hide(), call(next)));
-    }));
+    const float wait = std::min(kShortestSearch - searched, kShortestSearch);
+    if (wait <= 0) return blinkOn(id, std::move(next));
+    runAction(after(wait, [this, id, next = std::move(next)] { blinkOn(id, next); }));
+}
+
+void BoardNode::blinkOn(int id, Callback next) {
+    const TileNode* tile = tileNodeWithGroupId(id);
+    if (!highlight_ || !tile) return next();
+    highlight_->stopAllActions();
+    highlightTile(*tile);
+    std::vector<ActionPtr> blinking;
+    for (int blink = 0; blink < kBlinks; ++blink) {
+        blinking.push_back(sequence(delay(kBeat), engine::hide(), delay(kBeat), engine::show()));
+    }
+    highlight_->runAction(sequence(sequence(std::move(blinking)), delay(kBeat), engine::hide(), call(std::move(next))));
 }
 
 void BoardNode::clearMatchGroup(int id, Callback done) {

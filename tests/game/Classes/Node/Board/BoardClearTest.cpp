@@ -54,6 +54,22 @@ TEST_F(BoardClearTest, AMatchSearchesBlinksStrikesBurstsAndOnlyThenUnlocks) {
     EXPECT_FALSE(seesPicture("highlight_mask.png"));
 }
 
+TEST_F(BoardClearTest, TheHighlightLandsInTheSameFrameOnceNoWaitIsLeft) {
+    bool landed = false;
+    board().stopMatchAnimation(tileWith("apple")->getGroupId(), [&] { landed = true; });
+    EXPECT_TRUE(landed) << "on a board that never searched";
+
+    board().playMatchAnimation();
+    advance(2);
+    const Node* highlight = findPicture("highlight_mask.png");
+    ASSERT_NE(highlight, nullptr);
+    const TileNode* target =
+        tileWith("apple")->getPosition() == highlight->getPosition() ? tileWith("stay") : tileWith("apple");
+    board().stopMatchAnimation(target->getGroupId(), [] {});
+    EXPECT_EQ(highlight->getPosition(), target->getPosition());
+    board().unmatch();
+}
+
 TEST_F(BoardClearTest, TheHammerTakesTheBlockUnderTheLiftedFingerAlone) {
     tapProp("game_hammer.png");
     director().touchBegan(centreOf("apple"));
