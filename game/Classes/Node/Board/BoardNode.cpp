@@ -89,61 +89,25 @@ Vec2 BoardNode::getGroupPosition(const qx::Group& group) const {
     return cell * cellSize() + getGroupSize(group).center();
 }
 
-void BoardNode::setUserInterfaceEnabled(bool enabled) {
-    enabled_ = enabled;
-    updateLock();
+void BoardNode::showLock(bool locked) {
+    inputLock_->setVisible(locked);
+    if (locked) releaseTouchedTiles();
 }
 
-void BoardNode::updateLock() {
-    inputLock_->setVisible(!enabled_ || isBusy());
-    if (isLocked()) releaseTouchedTiles();
-}
-
-void BoardNode::beginOperation() {
-    ++operations_;
-    updateLock();
-}
-
-void BoardNode::endOperation() {
-    --operations_;
-    while (!isBusy() && !waiting_.empty()) {
-        const Callback work = std::move(waiting_.front());
-        waiting_.pop_front();
-        work();
-    }
-    updateLock();
-}
-
-void BoardNode::whenIdle(Callback work) {
-    if (isBusy()) {
-        waiting_.push_back(std::move(work));
-    } else {
-        work();
-    }
-}
-
-Callback BoardNode::step(Callback work) const {
-    return [this, generation = generation_, work = std::move(work)] {
-        if (work && generation == generation_) work();
-    };
-}
-
-void BoardNode::removeAll() {
-    ++generation_;
+void BoardNode::abandonAndRemoveAll() {
     stopAllActions();
-    waiting_.clear();
-    unmatch();
-    operations_ = 0;
-    updateLock();
+    stopHighlight();
+    matching_ = false;
+    operations_.abandon();
 
     cancelAllProps();
     hidelightningNode();
     stars_->removeAllChildren();
     collectedRewards_.clear();
-    removeAllTiles();
+    removeAllBlocks();
 }
 
-void BoardNode::removeAllTiles() {
+void BoardNode::removeAllBlocks() {
     releaseTouchedTiles();
     for (TileNode* tile : tiles()) tile->removeFromParent();
     model_.resetBoard();

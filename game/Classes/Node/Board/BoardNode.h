@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "Classes/Node/Board/BoardLayers.h"
+#include "Classes/Node/Board/BoardOperations.h"
 #include "Classes/Node/Board/TileNode.h"
 #include "board/Board.h"
 #include "data/Prop.h"
@@ -18,9 +18,8 @@ class lightningNode;
 
 /// Shows the board and drives it: one tile for each block of the model, new lines, drags, clears and props.
 ///
-/// A match, a prop and a refill each take time; such an *operation* locks the input, and none starts while another
-/// runs. So the ids and tiles that an operation holds stay good until it ends, or until `removeAll` abandons it
-/// with every step that it had left.
+/// A match, a prop and a refill each take time; such an *operation* (BoardOperations.h) locks the input, and none
+/// starts while another runs. A new game abandons it, with every step that it had left.
 ///
 /// Outside a play screen the board plays level 1 of a survival game and reports to no one.
 class BoardNode : public Live<Node> {
@@ -55,13 +54,13 @@ public:
     // The lock (BoardNode.cpp).
 
     /// The play screen's own lock. It holds apart from the operations', and neither undoes the other.
-    void setUserInterfaceEnabled(bool enabled);
-    bool isLocked() const { return inputLock_->isVisible(); }
-    bool isBusy() const { return operations_ > 0; }
+    void setUserInterfaceEnabled(bool enabled) { operations_.setEnabled(enabled); }
+    bool isLocked() const { return operations_.isLocked(); }
+    bool isBusy() const { return operations_.isBusy(); }
     /// Runs `work` once no operation runs; now, if none does.
-    void whenIdle(Callback work);
+    void whenIdle(Callback work) { operations_.whenIdle(std::move(work)); }
     /// Empties the board, and abandons the running operation and all that waits for it.
-    void removeAll();
+    void abandonAndRemoveAll();
 
     // Lines, drops and rewards (BoardNodeLines.cpp).
 
@@ -165,12 +164,9 @@ private:
     kv::Mask* addScreenMask(Color color, int z);
     void layOutScreenMasks();
 
-    void beginOperation();
-    void endOperation();
-    void updateLock();
-    /// Wraps a later step of the running operation, so that `removeAll` can abandon it.
-    Callback step(Callback work) const;
-    void removeAllTiles();
+    void showLock(bool locked);
+    /// Only the tiles and the model's blocks go; the running operation goes on.
+    void removeAllBlocks();
 
     TileNode* addTile(int id, int z = board_z::kTile);
     bool countTowardsGift(const qx::Group& group);
@@ -195,6 +191,9 @@ private:
 
     void highlightTile(const TileNode& tile);
     void blinkOn(int id, Callback next);
+    void stopHighlight();
+    /// Ends the match's operation; `then` runs ahead of all that waits for it.
+    void endMatch(Callback then);
 
     /// Takes a block off the screen and out of the model, and gives its record.
     qx::Group removeBlock(int id, bool byLightning);
@@ -221,11 +220,7 @@ private:
 
     qx::Board model_;
 
-    int operations_ = 0;
-    bool enabled_ = true;
-    /// Counts the calls of `removeAll`.
-    std::uint64_t generation_ = 0;
-    std::deque<Callback> waiting_;
+    BoardOperations operations_{[this](bool locked) { showLock(locked); }};
 
     int fillCount_ = 0;
     bool missionDone_ = false;

@@ -39,7 +39,7 @@ void BoardNode::burst(const qx::Group& group, bool byProp, const Callback& done)
         ArmatureDisplay* display = byProp ? getTileBoomPropDBFromDBMap() : getTileBoomDBFromDBMap();
         arrange(display, {.at = cell});
         if (display) display->setVisible(true);
-        const Callback then = step(index == group.tiles.back() ? done : Callback());
+        const Callback then = operations_.step(index == group.tiles.back() ? done : Callback());
         playThen(display, byProp ? "TileBoomProp" : "TileBoom", 1, this, [this, display, byProp, then] {
             byProp ? resetTileBoomPropDBInDMMap(display) : resetTileBoomDBInDMMap(display);
             then();
@@ -61,7 +61,7 @@ void BoardNode::playEffect(ArmatureDisplay*& display, const char* name, Vec2 pos
     if (!display)
         display = place(getSkeletonFactory()->buildDisplay(name), this, {.z = board_z::kEffect, .scale = scale});
     arrange(display, {.at = position});
-    playThen(display, name, 1, this, step(std::move(done)));
+    playThen(display, name, 1, this, operations_.step(std::move(done)));
 }
 
 void BoardNode::playHammerDB(const qx::Group& group, Callback done) {

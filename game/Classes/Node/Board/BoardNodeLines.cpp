@@ -45,14 +45,14 @@ void BoardNode::fillRows(int count) {
 }
 
 void BoardNode::refill(int lines) {
-    beginOperation();
+    operations_.begin();
     std::vector<ActionPtr> steps;
     for (int line = 0; line < std::min(lines, kBoardRows); ++line) {
         steps.push_back(after(line == 0 ? 0 : kSecondsPerLine, [this] { fillRows(1); }));
     }
     steps.push_back(call([this] {
         drop();
-        endOperation();
+        operations_.end();
     }));
     runAction(sequence(std::move(steps)));
 }
@@ -150,10 +150,10 @@ void BoardNode::fall() {
 }
 
 void BoardNode::explodeAndRefill() {
-    beginOperation();
+    operations_.begin();
     clearAllGroup([this, lines = getCurrentLines()] {
         refill(lines);
-        endOperation();
+        operations_.end();
     });
 }
 

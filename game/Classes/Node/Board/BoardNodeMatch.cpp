@@ -30,7 +30,7 @@ void BoardNode::highlightTile(const TileNode& tile) {
 }
 
 void BoardNode::playMatchAnimation() {
-    if (!std::exchange(matching_, true)) beginOperation();
+    if (!std::exchange(matching_, true)) operations_.begin();
     matchStart_ = nowInMilliseconds();
 
     std::vector<TileNode*> candidates = tiles();
@@ -75,11 +75,9 @@ void BoardNode::clearMatchGroup(int id, Callback done) {
     const auto finish = [this, done = std::move(done)](const Callback& settle) {
         cancelAllProps();
         settle();
-        // Ahead of whatever else waits: the turn is not over until its line has risen.
-        waiting_.push_front(done);
-        unmatch();
+        endMatch(done);
     };
-    if (!std::exchange(matching_, true)) beginOperation();
+    if (!std::exchange(matching_, true)) operations_.begin();
     stopMatchAnimation(id, [this, id, finish] {
         if (!tileNodeWithGroupId(id)) return finish([this] { drop(); });
         clearUnionGroup(id, [this, finish](const qx::Group& group, const Callback& continuation) {
@@ -91,9 +89,16 @@ void BoardNode::clearMatchGroup(int id, Callback done) {
 }
 
 void BoardNode::unmatch() {
-    if (highlight_) {
-        highlight_->stopAllActions();
-        highlight_->setVisible(false);
-    }
-    if (std::exchange(matching_, false)) endOperation();
+    endMatch({});
+}
+
+void BoardNode::endMatch(Callback then) {
+    stopHighlight();
+    if (std::exchange(matching_, false)) operations_.end(std::move(then));
+}
+
+void BoardNode::stopHighlight() {
+    if (!highlight_) return;
+    highlight_->stopAllActions();
+    highlight_->setVisible(false);
 }

@@ -15,16 +15,17 @@ void BoardNode::cancelAllProps() {
 
 /// Starts the prop's operation, which a refusal ends again.
 void BoardNode::payForProp(Prop::Type prop, std::function<void(bool ok)> then) {
-    beginOperation();
-    Server::getServer()->useProp(prop,
-                                 whileLive(this, [this, generation = generation_, then = std::move(then)](bool ok) {
+    operations_.begin();
+    const auto answer = operations_.step(std::function([this, then = std::move(then)](bool ok) {
+        then(ok);
+        if (ok) return;
+        kv::Alert::alert(kFailureText, this);
+        operations_.end();
+    }));
+    Server::getServer()->useProp(prop, whileLive(this, [this, answer](bool ok) {
                                      updateBoardNodeHammerBadge();
                                      GameScene::updatePropBadge();
-                                     if (generation != generation_) return;
-                                     then(ok);
-                                     if (ok) return;
-                                     kv::Alert::alert(kFailureText, this);
-                                     endOperation();
+                                     answer(ok);
                                  }));
 }
 
@@ -34,7 +35,7 @@ BoardNode::Effect BoardNode::propEffect() {
             if (!continuation) return;
             cancelAllProps();
             continuation();
-            endOperation();
+            operations_.end();
         });
     };
 }
@@ -81,7 +82,7 @@ void BoardNode::magicWandGroup(int id) {
 
 void BoardNode::playMagicWand(int id) {
     if (isBusy() || !tileNodeWithGroupId(id)) return;
-    beginOperation();
+    operations_.begin();
     sweepColorOf(id);
 }
 
@@ -98,10 +99,10 @@ void BoardNode::useRefresh() {
         selectAllTileNodes();
         removeAllTileNodesByBlackHole([this] {
             const int lines = getCurrentLines();
-            removeAllTiles();
+            removeAllBlocks();
             refill(lines);
             playScreen()->aboveBoardNode();
-            endOperation();
+            operations_.end();
         });
     });
 }
