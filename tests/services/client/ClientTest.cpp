@@ -10,6 +10,7 @@
 #include "data/Config.h"
 #include "data/Player.h"
 #include "data/StylesConfig.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Scheduler.h"
 #include "engine/net/HttpClient.h"
 #include "host/RecordingHost.h"
@@ -210,9 +211,11 @@ TEST_F(GameClient, ASentencesKeywordKeepsTurningUpAmongVariedWords) {
     ask(&Server::fetchWords, true);
     ask(&Server::missionConfig, 1, 100);
 
+    // The draws come from rand() and the layouts from the clock, so both are fixed: a turn every few seconds.
     std::srand(1);
     std::map<std::string, int> appearances;
     for (int turn = 0; turn < kTurns; ++turn) {
+        engine::Clock::set(engine::Clock::TimePoint(std::chrono::seconds(1'700'000'000 + 7 * turn)));
         const qx::Line line = StylesConfig::stylesWithLevel(1, true, turn == 0);
         for (const qx::Style& block : line.getStyles()) {
             if (block.type == qx::Group::Type::Word) ++appearances[config.getRandomWord(block.length)];
