@@ -39,7 +39,7 @@ void GameScene::clearForNewGame() {
     submitting_ = false;
     tipBusy_ = false;
     setBoardActive(true);
-    boardNode_->abandonAndRemoveAll();
+    boardNode_->removeAll();
     boardNode_->setUserInterfaceEnabled(true);
     fieldNode_->deleteAll();
     resetMoveStep();

@@ -49,7 +49,7 @@ void PlayDriver::playTutorial() {
 }
 
 void PlayDriver::setBoard(const std::vector<Block>& blocks) {
-    board().abandonAndRemoveAll();
+    board().removeAll();
     qx::Board model;
     // The level table names the rewards that new blocks may get.
     auto levels = std::exchange(Config::getConfig()->levels, {});

@@ -94,7 +94,7 @@ void BoardNode::showLock(bool locked) {
     if (locked) releaseTouchedTiles();
 }
 
-void BoardNode::abandonAndRemoveAll() {
+void BoardNode::removeAll() {
     stopAllActions();
     stopHighlight();
     matching_ = false;
@@ -104,10 +104,10 @@ void BoardNode::abandonAndRemoveAll() {
     hidelightningNode();
     stars_->removeAllChildren();
     collectedRewards_.clear();
-    removeAllBlocks();
+    removeBlocksOnly();
 }
 
-void BoardNode::removeAllBlocks() {
+void BoardNode::removeBlocksOnly() {
     releaseTouchedTiles();
     for (TileNode* tile : tiles()) tile->removeFromParent();
     model_.resetBoard();

@@ -60,7 +60,7 @@ public:
     /// Runs `work` once no operation runs; now, if none does.
     void whenIdle(Callback work) { operations_.whenIdle(std::move(work)); }
     /// Empties the board, and abandons the running operation and all that waits for it.
-    void abandonAndRemoveAll();
+    void removeAll();
 
     // Lines, drops and rewards (BoardNodeLines.cpp).
 
@@ -166,7 +166,7 @@ private:
 
     void showLock(bool locked);
     /// Only the tiles and the model's blocks go; the running operation goes on.
-    void removeAllBlocks();
+    void removeBlocksOnly();
 
     TileNode* addTile(int id, int z = board_z::kTile);
     bool countTowardsGift(const qx::Group& group);

@@ -42,7 +42,7 @@ void BoardNode::noobFocus() {
 
 void BoardNode::fillNoobTiles() {
     // The words go by group id, so the ids must start from 0.
-    removeAllBlocks();
+    removeBlocksOnly();
     const qx::Line blocks = lineOf({
         {0, 3, kYellow, Word},
         {4, 2, kPurple, Word},

@@ -99,7 +99,7 @@ void BoardNode::useRefresh() {
         selectAllTileNodes();
         removeAllTileNodesByBlackHole([this] {
             const int lines = getCurrentLines();
-            removeAllBlocks();
+            removeBlocksOnly();
             refill(lines);
             playScreen()->aboveBoardNode();
             operations_.end();

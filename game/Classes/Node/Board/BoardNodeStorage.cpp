@@ -64,7 +64,7 @@ void BoardNode::storeGame() {
 bool BoardNode::restoreGame() {
     const Store& store = *Store::getStore();
     if (!store.hasGameState) return false;
-    abandonAndRemoveAll();
+    removeAll();
     if (!restoreModel(model_, store)) {
         model_.resetBoard();
         return false;

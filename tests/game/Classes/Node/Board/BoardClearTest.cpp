@@ -216,7 +216,7 @@ TEST_F(BoardClearTest, RewardsAreGrantedAtOnceOrOfferedInAWindow) {
 }
 
 TEST_F(BoardClearTest, TheFirstPlainBlockAfterTwoWordsCarriesTheOneGift) {
-    board().abandonAndRemoveAll();
+    board().removeAll();
     qx::Board model;
     std::vector<int> ids;
     for (const int isWord : {1, 0, 1, 0, 1, 1, 0}) {

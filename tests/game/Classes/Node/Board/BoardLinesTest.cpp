@@ -24,7 +24,7 @@ TEST_F(BoardLinesTest, ALevelRewardComesEveryFifthFillOnceALevelAndThenOneTimeIn
 
     std::vector<int> rewarded;
     for (int fill = 1; fill <= kFills; ++fill) {
-        if (board().getCurrentLines() >= kBoardRows - 1) board().abandonAndRemoveAll();
+        if (board().getCurrentLines() >= kBoardRows - 1) board().removeAll();
         const long before = tilesShowing(kReward);
         board().fillRows(1);
         const long added = tilesShowing(kReward) - before;
