@@ -34,9 +34,8 @@ char letterNamed(const std::string& name) {
 
 /// A block's letter counts against one goal only, so "A" and "a" make one goal, under the spelling that comes first.
 void addLetterGoal(std::map<std::string, int>& letters, char letter, int count) {
-    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
     const auto same =
-        std::ranges::find_if(letters, [&](const auto& goal) { return lower(goal.first[0]) == lower(letter); });
+        std::ranges::find_if(letters, [&](const auto& goal) { return Mission::sameLetter(goal.first[0], letter); });
     if (same == letters.end()) {
         letters[{letter}] = count;
     } else {
@@ -93,6 +92,10 @@ void Mission::addGoal(Mode mode, JsonReader goal) {
             Sentence::from_json(goal, sentence_);
             break;
     }
+}
+
+bool Mission::sameLetter(char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
 }
 
 void Mission::updateLetter(const std::string& letter, int count) {

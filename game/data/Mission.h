@@ -24,6 +24,9 @@ public:
     int getLightnings() const { return lightnings_; }
     const Sentence& getSentence() const { return sentence_; }
 
+    /// Letter goals know no case: a block's "A" counts towards a goal of "a".
+    static bool sameLetter(char a, char b);
+
     // Counts may go below zero, and a letter or colour that was not asked for starts from zero.
     void updateLetter(const std::string& letter, int count);
     void updateColor(int color, int count);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "uikit/Engine.h"
 
@@ -13,12 +12,14 @@ class FadesChildren : public Base {
 public:
     void setOpacity(std::uint8_t opacity) override {
         Base::setOpacity(opacity);
-        for (Node* child : fadingChildren()) child->setOpacity(opacity);
+        for (const auto& child : this->getChildren()) {
+            if (fadesWithIt(*child)) child->setOpacity(opacity);
+        }
     }
 
 protected:
     /// Every child, unless the widget names fewer.
-    virtual std::vector<Node*> fadingChildren() const { return this->childrenOfType(); }
+    virtual bool fadesWithIt(const Node&) const { return true; }
 };
 
 }  // namespace kv

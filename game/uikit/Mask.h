@@ -28,7 +28,7 @@ public:
 
 private:
     /// Fades the dimming, not what lies on it.
-    std::vector<Node*> fadingChildren() const override { return {bgLayer_}; }
+    bool fadesWithIt(const Node& child) const override { return &child == bgLayer_; }
 
     Layer* bgLayer_ = nullptr;
     engine::Button* swallowButton_ = nullptr;

@@ -1,16 +1,11 @@
 #include "Classes/Node/Play/MissionNode.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
 constexpr auto kHorizontal = kv::ScaleSprite::Direction::Horizontal;
 constexpr auto kAnyWidget = [](const TargetNode&) { return true; };
-
-int lowerCase(char letter) {
-    return std::tolower(static_cast<unsigned char>(letter));
-}
 
 int slotCount(const Mission& mission) {
     return static_cast<int>(mission.getLetters().size() + mission.getColors().size()) + (mission.getStones() > 0) +
@@ -107,7 +102,7 @@ void MissionNode::countDown(int count, Test test, Update updateMission) {
 void MissionNode::updateLetter(const std::string& letter, int count) {
     // The mission counts under the goal's own spelling, or a goal in the other case would never be met.
     countDown<LetterTargetNode>(
-        count, [&](const LetterTargetNode& widget) { return lowerCase(widget.getChar()) == lowerCase(letter[0]); },
+        count, [&](const LetterTargetNode& widget) { return Mission::sameLetter(widget.getChar(), letter[0]); },
         [&](const LetterTargetNode& widget) { mission_.updateLetter({widget.getChar()}, count); });
 }
 
