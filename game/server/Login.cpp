@@ -2,33 +2,40 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+#include <string>
+
 #include "bridge/Bridge.h"
 #include "data/Json.h"
 #include "engine/base/Scheduler.h"
 
 namespace {
 
-void loginWithAnswer(User::LoginFrom from, const std::string& text, const Server::Done& done) {
-    const auto document = parseJson(text);
-    if (!document) return done(false);
-    const JsonReader answer(*document);
-    User* user = User::getUser();
-    if (!answer.read("accessToken", user->idToken)) return done(false);
+/// What the provider told of the account.
+struct ProviderAccount {
+    std::string token;
+    std::string name;
+    std::string avatar;
+};
 
-    user->name = answer["name"].asString().value_or("");
-    user->avatar = answer["avatar"].asString().value_or("");
-    user->from = from;
-    Server::getServer()->login(from, user->idToken, done);
-    user->synchronize();
+std::optional<ProviderAccount> readProviderAnswer(const std::string& text) {
+    const auto document = parseJson(text);
+    if (!document) return std::nullopt;
+    const JsonReader answer(*document);
+    ProviderAccount account;
+    if (!answer.read("accessToken", account.token)) return std::nullopt;
+    account.name = answer["name"].asString().value_or("");
+    account.avatar = answer["avatar"].asString().value_or("");
+    return account;
 }
 
-void askHost(User::LoginFrom from, const Server::Done& done) {
-    auto onAnswer = [from, done = Server::Done(done)](bool ok, const std::string& text) mutable {
-        // The callback moves along, so that what it holds is not released on the host's thread.
-        engine::Scheduler::getInstance()->performOnEngineThread(
-            [from, ok, text, done = std::move(done)] { ok ? loginWithAnswer(from, text, done) : done(false); });
-    };
-    zr::Bridge::getInstance()->login(static_cast<zr::Bridge::LoginWith>(from), std::move(onAnswer));
+void storeProviderAccount(User::LoginFrom from, const ProviderAccount& account) {
+    User* user = User::getUser();
+    user->idToken = account.token;
+    user->name = account.name;
+    user->avatar = account.avatar;
+    user->from = from;
+    user->synchronize();
 }
 
 }  // namespace
@@ -48,8 +55,10 @@ void Login::autoLogin(Server::Done done) {
 }
 
 void Login::thirdLogin(User::LoginFrom from, Server::Done done) {
-    Server::getServer()->login(from, User::getUser()->idToken,
-                               [from, done = std::move(done)](bool ok) { ok ? done(true) : askHost(from, done); });
+    const std::uint64_t attempt = givenUp_;
+    Server::getServer()->loginWhile(
+        [this, attempt] { return isCurrent(attempt); }, from, User::getUser()->idToken,
+        [this, from, attempt, done = std::move(done)](bool ok) { ok ? done(true) : askHost(from, attempt, done); });
 }
 
 void Login::guestLogin(Server::Done done) {
@@ -57,4 +66,32 @@ void Login::guestLogin(Server::Done done) {
     user->from = User::LoginFrom::Guest;
     user->synchronize();
     Server::getServer()->login(User::LoginFrom::Guest, "", std::move(done));
+}
+
+void Login::giveUpThirdLogins() {
+    ++givenUp_;
+}
+
+void Login::askHost(User::LoginFrom from, std::uint64_t attempt, const Server::Done& done) {
+    auto onAnswer = [this, from, attempt, done = Server::Done(done)](bool ok, const std::string& text) mutable {
+        // The callback moves along, so that what it holds is not released on the host's thread.
+        engine::Scheduler::getInstance()->performOnEngineThread(
+            [this, from, attempt, ok, text, done = std::move(done)] {
+                if (!isCurrent(attempt)) return;
+                ok ? loginWithAnswer(from, attempt, text, done) : done(false);
+            });
+    };
+    zr::Bridge::getInstance()->login(static_cast<zr::Bridge::LoginWith>(from), std::move(onAnswer));
+}
+
+void Login::loginWithAnswer(User::LoginFrom from, std::uint64_t attempt, const std::string& text,
+                            const Server::Done& done) {
+    const std::optional<ProviderAccount> account = readProviderAnswer(text);
+    if (!account) return done(false);
+    Server::getServer()->loginWhile([this, attempt] { return isCurrent(attempt); }, from, account->token,
+                                    [from, account = *account, done](bool ok) {
+                                        // Kept even when the server refuses it, so that the next launch tries again.
+                                        storeProviderAccount(from, account);
+                                        done(ok);
+                                    });
 }

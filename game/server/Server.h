@@ -16,7 +16,8 @@
 /// The client of the game server and of the word-matching service. Engine thread only.
 ///
 /// Every call returns at once. Its reply is written into Config, Player and User, and then its callback runs, exactly
-/// once, even when the screen that asked has gone. Nothing is retried or cancelled. A Done may be empty.
+/// once, even when the screen that asked has gone. Nothing is retried, and only a sign-in can be given up. A Done may
+/// be empty.
 class Server {
 public:
     using Done = std::function<void(bool ok)>;
@@ -36,6 +37,9 @@ public:
     void fetchWords(bool beginner, Done done);
     void missionConfig(int pageNum, int pageSize, Done done);
     void login(User::LoginFrom loginType, const std::string& token, Done done);
+    /// Signs in unless `wanted` says no by the time the reply comes; then the reply is dropped unread, and `done`
+    /// does not run.
+    void loginWhile(std::function<bool()> wanted, User::LoginFrom loginType, const std::string& token, Done done);
 
     // Play.
 

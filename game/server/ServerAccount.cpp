@@ -38,9 +38,16 @@ void applyLogin(JsonReader reply) {
 }  // namespace
 
 void Server::login(User::LoginFrom loginType, const std::string& token, Done done) {
+    loginWhile({}, loginType, token, std::move(done));
+}
+
+void Server::loginWhile(std::function<bool()> wanted, User::LoginFrom loginType, const std::string& token, Done done) {
     json body = {{"loginType", loginType}};
     if (loginType != User::LoginFrom::Guest) body["accesstoken"] = token;
-    post("/login", body, applying(applyLogin, std::move(done)));
+    post("/login", body,
+         [wanted = std::move(wanted), apply = applying(applyLogin, std::move(done))](bool ok, const json& reply) {
+             if (!wanted || wanted()) apply(ok, reply);
+         });
 }
 
 void Server::appEvent(const std::string& eventCode, const std::string& content, Done done) {

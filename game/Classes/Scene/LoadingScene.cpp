@@ -80,7 +80,7 @@ bool LoadingScene::init() {
     } else {
         playIntro();
     }
-    if (chainEnded_) {
+    if (chainState_ == ChainState::Ended) {
         showStartButton();
     } else if (synopsisWatched) {
         loadConfig();
@@ -239,7 +239,8 @@ void LoadingScene::showMenu() {
 }
 
 void LoadingScene::showStartButton() {
-    if (loginPending_) return;
+    // A chain that ends as this screen comes on stage may ask a second time.
+    if (loginPending_ || startButton_->isVisible()) return;
     levelLabel_->setString("Level " + std::to_string(Player::getPlayer()->level));
     coinBox_.label->setString(CoinBalance::text());
     gemBox_.label->setString(GemBalance::text());

@@ -9,14 +9,17 @@
 #include "uikit/BalanceLabels.h"
 #include "uikit/ContainerScene.h"
 
-/// The home screen. The first one of a process also plays the intro. Until a home screen of the process has loaded
-/// what a game needs from the server, each one loads it; a later one then shows everything at once.
+/// The home screen. The first one of a process also plays the intro. Until a chain of start-up requests has loaded
+/// what a game needs from the server, a home screen starts one unless one is under way; a later one then shows
+/// everything at once. The chain's end and its failure reach whichever home screen is on stage by then.
 class LoadingScene : public Live<ContainerScene> {
 public:
     static LoadingScene* create();
     static engine::SkeletonFactory* getSkeletonFactory();
 
     bool init() override;
+    void onEnter() override;
+    void onExit() override;
 
     /// Flies the interface in; while a sign-in is awaited, only the frames and the sign-in buttons.
     void showUINode();
@@ -56,17 +59,28 @@ private:
     void showMenu();
 
     void loginWith(User::LoginFrom provider);
+    /// Drops the provider's sign-in that is under way, if any: the player has chosen otherwise.
+    void giveUpSignIn();
     void stopAwaitingLogin();
 
+    /// Where this process's chain of start-up requests stands.
+    enum class ChainState {
+        /// None is under way, and none has ended: it has not run yet, it failed, or an update is forced.
+        Idle,
+        Running,
+        /// The records hold what a game needs.
+        Ended,
+    };
+    static void startChain();
+
     static inline bool introShown_ = false;
-    /// A chain of start-up requests has reached its end in this process, so the records hold what a game needs.
-    static inline bool chainEnded_ = false;
+    static inline ChainState chainState_ = ChainState::Idle;
+    /// The home screen on stage, which the chain's end or failure reaches; null while there is none.
+    static inline LoadingScene* liveHome_ = nullptr;
     /// The device has never signed in, and the player has yet to choose how.
     bool loginPending_ = false;
-    /// A provider's sign-in is under way, and the sign-in buttons wait for it to fail.
-    bool signingIn_ = false;
-    /// This screen's chain is under way, or has ended; a failure clears it for the retry.
-    bool chainStarted_ = false;
+    /// The provider whose sign-in is under way, or None.
+    User::LoginFrom signingInWith_ = User::LoginFrom::None;
     bool wheelPrizesPending_ = false;
 
     engine::VideoPlayer* videoPlayer_ = nullptr;

@@ -38,10 +38,11 @@ constexpr std::array kSteps{
 };
 
 /// One run of the start-up requests, each made from the reply to the last. It goes on filling the records when the
-/// home screen has gone, so it reaches that only through guarded callbacks.
+/// home screen has gone, so it reaches the screens only through its callbacks.
 struct Chain {
     Callback onFailure;
-    /// Runs when the last step has succeeded, whether or not the home screen is still there.
+    Callback onForcedUpdate;
+    /// Runs when the last step has succeeded, and the end requests go out.
     Callback onEnd;
     Callback onReady;
     Callback onRewardPending;
@@ -50,7 +51,7 @@ struct Chain {
         AppEvent::report("loading_config_start");
         Server::getServer()->forceUpdate([*this](bool ok, bool mustUpdate) {
             if (!ok) return fail("force_update");
-            if (mustUpdate) return ContainerScene::showNode(ForceUpdateWindow::create());
+            if (mustUpdate) return onForcedUpdate();
             run(0);
         });
     }
@@ -80,17 +81,51 @@ struct Chain {
 
 }  // namespace
 
+void LoadingScene::onEnter() {
+    Live::onEnter();
+    liveHome_ = this;
+}
+
+void LoadingScene::onExit() {
+    Live::onExit();
+    // The next home screen may have come on stage first.
+    if (liveHome_ == this) liveHome_ = nullptr;
+}
+
 void LoadingScene::loadConfig() {
-    if (loginPending_ || std::exchange(chainStarted_, true)) return;
-    const Chain chain{.onFailure = whileLive(this, [this] { reloadConfig(); }),
-                      .onEnd = [] { chainEnded_ = true; },
-                      .onReady = whileLive(this, [this] { showStartButton(); }),
-                      .onRewardPending = whileLive(this, [] { showNode(DailyRewardWindow::create()); })};
+    if (loginPending_) return;
+    if (chainState_ == ChainState::Ended) return showStartButton();
+    // A chain under way reaches this screen when it ends.
+    if (chainState_ == ChainState::Idle) startChain();
+}
+
+void LoadingScene::startChain() {
+    chainState_ = ChainState::Running;
+    const Chain chain{
+        .onFailure =
+            [] {
+                chainState_ = ChainState::Idle;
+                if (liveHome_) liveHome_->reloadConfig();
+            },
+        .onForcedUpdate =
+            [] {
+                chainState_ = ChainState::Idle;
+                showNode(ForceUpdateWindow::create());
+            },
+        .onEnd = [] { chainState_ = ChainState::Ended; },
+        .onReady =
+            [] {
+                if (liveHome_) liveHome_->showStartButton();
+            },
+        .onRewardPending =
+            [] {
+                if (liveHome_) showNode(DailyRewardWindow::create());
+            },
+    };
     chain.start();
 }
 
 void LoadingScene::reloadConfig() {
-    chainStarted_ = false;
     if (!netErrorSprite_) {
         netErrorSprite_ = place(picture("net_error.png"), this, {.size = {60, 60}, .at = startButton_->getPosition()});
         netErrorSprite_->runAction(repeatForever(rotateBy(1, 360)));
@@ -100,32 +135,39 @@ void LoadingScene::reloadConfig() {
 }
 
 void LoadingScene::fbButtonDidTap() {
-    if (signingIn_) return;
+    if (signingInWith_ == User::LoginFrom::Facebook) return;
     AppEvent::report(CALL_SITE_CODE, "launch_fb_login_click");
     loginWith(User::LoginFrom::Facebook);
 }
 
 void LoadingScene::ggButtonDidTap() {
-    if (signingIn_) return;
+    if (signingInWith_ == User::LoginFrom::Google) return;
     AppEvent::report(CALL_SITE_CODE, "launch_google_login_click");
     loginWith(User::LoginFrom::Google);
 }
 
 void LoadingScene::guestButtonDidTap() {
-    if (signingIn_) return;
     AppEvent::report(CALL_SITE_CODE, "launch_guest_login_click");
+    giveUpSignIn();
     // With no provider stored, the chain signs in as a guest.
     stopAwaitingLogin();
 }
 
 void LoadingScene::loginWith(User::LoginFrom provider) {
-    signingIn_ = true;
+    giveUpSignIn();
+    signingInWith_ = provider;
     const auto onResult = [this](bool ok) {
+        signingInWith_ = User::LoginFrom::None;
         if (ok) return stopAwaitingLogin();
-        signingIn_ = false;
         kv::Alert::alert(kFailureText, this);
     };
     Login::getLogin()->thirdLogin(provider, whileLive(this, onResult));
+}
+
+void LoadingScene::giveUpSignIn() {
+    if (std::exchange(signingInWith_, User::LoginFrom::None) != User::LoginFrom::None) {
+        Login::getLogin()->giveUpThirdLogins();
+    }
 }
 
 void LoadingScene::stopAwaitingLogin() {

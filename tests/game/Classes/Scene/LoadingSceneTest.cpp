@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Classes/Node/Challenge/CashBalanceNode.h"
 #include "Classes/Node/Home/ResumeWindow.h"
 #include "Classes/Node/Reward/CheckinWindow.h"
@@ -12,7 +15,9 @@
 #include "data/Player.h"
 #include "data/Store.h"
 #include "driver/Driver.h"
+#include "engine/net/HttpClient.h"
 #include "server/BuildSettings.h"
+#include "server/Server.h"
 #include "uikit/Alert.h"
 
 using namespace testing;
@@ -46,6 +51,16 @@ void expectAt(const Driver& game, const std::string& file, Vec2 expected) {
     ASSERT_TRUE(game.seesPicture(file)) << file;
     const Vec2 centre = game.findPicture(file)->getWorldBounds().center();
     EXPECT_LT((centre - expected).length(), 0.01f) << file << " is at " << PrintToString(centre);
+}
+
+/// Goes to the daily challenge, and comes back to a new home screen.
+void visitTheChallenge(Driver& game) {
+    game.tapPicture("icon_challenge.png");
+    game.waitFor<DailyScene>();
+    game.tapPicture("challenge_close.png");
+    game.tapPicture("challenge_nav_back.png");
+    game.waitFor<LoadingScene>();
+    game.advance(kEntranceSeconds);
 }
 
 using FirstLaunch = TestWithParam<bool>;
@@ -112,25 +127,78 @@ TEST(LoadingScene, KeepsTheSignInButtonsUntilAProviderAgrees) {
     EXPECT_FALSE(game.sees("LOGIN WITH GOOGLE"));
 }
 
-TEST(LoadingScene, WaitsForOneSignInAndRunsOneChain) {
-    Driver game;
+/// Waits at the sign-in buttons of a device that has never signed in, with a host whose sign-in waits for the test.
+void reachSignInWithAHostThatWaits(Driver& game) {
     launchAgain(game, User::LoginFrom::None);
     watchIntro(game);
     game.host.setLoginAnswer(Answer::Later);
-    game.tapText("LOGIN WITH GOOGLE");
-    game.waitUntil([&] { return !game.host.callsTo("login").empty(); });
-    game.tapPicture("facebook_login.png");
+}
+
+/// Taps a provider's button and waits until the host is asked, once the server has refused the stored token.
+void startSignInWith(Driver& game, const std::string& button, zr::Bridge::LoginWith provider) {
+    game.tapPicture(button);
+    const std::vector<std::string> asked{std::to_string(static_cast<int>(provider))};
+    game.waitUntil([&] { return !game.host.callsTo("login").empty() && game.host.callsTo("login").back() == asked; });
+}
+
+void expectOneChainSignedInAsAGuest(const Driver& game) {
+    EXPECT_THAT(game.host.events(), Contains("loading_config_start").Times(1));
+    EXPECT_EQ(game.server.requests("GET /app").size(), 1u);
+    std::vector<std::string> logins;
+    for (const auto& request : game.server.requests("POST /login")) logins.push_back(request.body);
+    EXPECT_THAT(logins, Contains(HasSubstr("\"loginType\":0")).Times(1));
+    for (const User& user : {*User::getUser(), User()}) {
+        EXPECT_EQ(user.from, User::LoginFrom::Guest);
+        EXPECT_EQ(user.name, "");
+        EXPECT_EQ(user.idToken, "");
+    }
+}
+
+TEST(LoadingScene, TheGuestButtonGivesUpASignInThatNeverAnswers) {
+    Driver game;
+    reachSignInWithAHostThatWaits(game);
+    startSignInWith(game, "google_login.png", zr::Bridge::LoginWith::Google);
     game.tapText("PLAY AS GUEST");
-    game.step(2);
-    EXPECT_THAT(game.host.callsTo("login"), SizeIs(1));
-    EXPECT_THAT(game.host.events(), Not(Contains("loading_config_start")));
+    game.waitForText("Level 1");
+    EXPECT_FALSE(game.sees("LOGIN WITH GOOGLE"));
+    expectOneChainSignedInAsAGuest(game);
+}
+
+using LateSignInAnswer = TestWithParam<bool>;
+INSTANTIATE_TEST_SUITE_P(Ok, LateSignInAnswer, Bool());
+
+TEST_P(LateSignInAnswer, IsDroppedOnceTheGuestButtonHasGivenItsSignInUp) {
+    Driver game;
+    reachSignInWithAHostThatWaits(game);
+    startSignInWith(game, "google_login.png", zr::Bridge::LoginWith::Google);
+    game.tapText("PLAY AS GUEST");
+    game.waitForText("Level 1");
+    const std::string guest = User::getUser()->uid;
+
+    game.host.answerLogin(zr::Bridge::LoginWith::Google, GetParam());
+    game.advance(0.5f);
+    EXPECT_FALSE(game.sees(kFailureText));
+    game.advance(3.5f);
+    EXPECT_EQ(User::getUser()->uid, guest);
+    expectOneChainSignedInAsAGuest(game);
+}
+
+// Each choice gives up the one before it, so the last is the account.
+TEST(LoadingScene, TheLastSignInChoiceWinsAndRunsTheOneChain) {
+    Driver game;
+    reachSignInWithAHostThatWaits(game);
+    startSignInWith(game, "google_login.png", zr::Bridge::LoginWith::Google);
+    game.tapPicture("google_login.png");
+    startSignInWith(game, "facebook_login.png", zr::Bridge::LoginWith::Facebook);
+    EXPECT_THAT(game.host.callsTo("login"), SizeIs(2));
+    EXPECT_FALSE(game.sees(kFailureText));
+    game.tapText("PLAY AS GUEST");
+    game.waitFor<DailyRewardWindow>();
 
     game.host.answerLogin(zr::Bridge::LoginWith::Google, true);
-    game.waitFor<DailyRewardWindow>();
-    game.advance(1);
-    EXPECT_THAT(game.host.events(), Contains("loading_config_start").Times(1));
-    EXPECT_THAT(game.server.requests("GET /app"), SizeIs(1));
-    EXPECT_EQ(User::getUser()->from, User::LoginFrom::Google);
+    game.host.answerLogin(zr::Bridge::LoginWith::Facebook, true);
+    game.advance(4);
+    expectOneChainSignedInAsAGuest(game);
 }
 
 TEST(LoadingScene, RetriesAfterEachFailedStepAndRecovers) {
@@ -208,12 +276,7 @@ TEST(LoadingScene, ALaterHomeScreenLoadsWhatTheFirstCouldNot) {
     game.server.reply("GET /config", "{}", 500);
     launchAgain(game);
     watchIntro(game);
-    game.tapPicture("icon_challenge.png");
-    game.waitFor<DailyScene>();
-    game.tapPicture("challenge_close.png");
-    game.tapPicture("challenge_nav_back.png");
-    game.waitFor<LoadingScene>();
-    game.advance(kEntranceSeconds);
+    visitTheChallenge(game);
     game.picture("home-offline-again");
     EXPECT_FALSE(game.find<engine::VideoPlayer>());
     EXPECT_TRUE(game.sees(kFailureText) && game.seesPicture("net_error.png") && !game.seesPicture("icon_start.png"));
@@ -221,6 +284,56 @@ TEST(LoadingScene, ALaterHomeScreenLoadsWhatTheFirstCouldNot) {
     game.restoreRoute("GET /config");
     game.waitForText("Level 1", 4);
     EXPECT_FALSE(game.seesPicture("net_error.png"));
+}
+
+/// Each request of the start-up chain but the end's /open, which the challenge makes too, was made this many times.
+void expectStartupRequests(const Driver& game, long times) {
+    const std::vector<std::string> paths = pathsAskedFor(game);
+    for (const char* path : {"/app", "/config", "/prop", "/login", "/gameLevel/config", "/checkIn/status"}) {
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), path), times) << path;
+    }
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/words"), 2 * times);
+}
+
+TEST(LoadingScene, AHomeScreenThatComesBackWhileTheChainRunsWaitsForItsEnd) {
+    Driver game;
+    game.server.hold("GET /gameLevel/config");
+    launchAgain(game);
+    watchIntro(game);
+    game.waitUntil([&] { return !game.server.requests("GET /gameLevel/config").empty(); });
+    visitTheChallenge(game);
+    EXPECT_FALSE(game.seesPicture("icon_start.png"));
+
+    game.server.release("GET /gameLevel/config");
+    game.waitFor<DailyRewardWindow>();
+    game.advance(1);
+    EXPECT_TRUE(game.seesPicture("icon_start.png"));
+    expectStartupRequests(game, 1);
+    EXPECT_THAT(game.host.contentsOf("loading_config_end"), ElementsAre(""));
+}
+
+// The mission page never comes, so the home screen that came back waits on a chain that only the time-out ends.
+TEST(LoadingScene, TheChainsFailureReachesTheHomeScreenOnStageThen) {
+    Driver game;
+    Server::getServer();
+    engine::HttpClient::getInstance()->setReadTimeout(std::chrono::seconds(1));
+    game.server.hold("GET /gameLevel/config");
+    launchAgain(game);
+    watchIntro(game);
+    game.waitUntil([&] { return !game.server.requests("GET /gameLevel/config").empty(); });
+    visitTheChallenge(game);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!game.sees(kFailureText) && std::chrono::steady_clock::now() < giveUp) {
+        game.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(game.sees(kFailureText) && game.seesPicture("net_error.png"));
+    EXPECT_EQ(game.server.requests("GET /app").size(), 1u);
+
+    game.server.release("GET /gameLevel/config");
+    game.waitForText("Level 1", 4);
+    EXPECT_EQ(game.server.requests("GET /app").size(), 2u);
+    EXPECT_THAT(game.host.contentsOf("loading_config_end"), ElementsAre("mission_config", ""));
 }
 
 TEST(LoadingScene, GoesOnWhenTheIntroCannotBePlayed) {
