@@ -69,6 +69,12 @@ TEST_F(BoardOperationsTest, AbandoningDropsTheWaitingAndTheStepsTakenBeforeIt) {
     EXPECT_TRUE(operations.isLocked());
     operations.setEnabled(true);
     EXPECT_FALSE(operations.isLocked());
+
+    // The next game's first operation ends with only its own work.
+    operations.begin();
+    operations.whenIdle(note("next game"));
+    operations.end();
+    EXPECT_THAT(done, ElementsAre("step after", "next game"));
 }
 
 }  // namespace
