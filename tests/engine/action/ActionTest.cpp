@@ -10,7 +10,13 @@ namespace {
 
 class ActionTest : public testing::Test, public support::Stage {
 protected:
+    // The director outlives the test, so a frame interval that a test sets is put back.
+    ~ActionTest() override { director().setAnimationInterval(frameInterval_); }
+
     Node* node = put(Node::create());
+
+private:
+    const float frameInterval_ = director().getAnimationInterval();
 };
 
 TEST_F(ActionTest, MovesAddUpAndAZeroMovePinsNothing) {

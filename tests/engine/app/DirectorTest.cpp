@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <thread>
 
 #include "engine/base/Clock.h"
@@ -12,7 +13,16 @@ using testing::ElementsAre;
 
 namespace {
 
-class DirectorTest : public testing::Test, public support::Stage {};
+class DirectorTest : public testing::Test, public support::Stage {
+protected:
+    static constexpr const char* kBeat = "beat";
+
+    // A timer lasts as long as the process, and the test's one holds the test's locals. So it is put to rest, never
+    // due, before another frame could call it.
+    ~DirectorTest() override {
+        Scheduler::getInstance()->schedule(kBeat, std::numeric_limits<float>::infinity(), [](float) {});
+    }
+};
 
 TEST_F(DirectorTest, ScenesChangeBetweenFramesAndDroppedOnesAreFreed) {
     Scene* first = &scene();
@@ -37,8 +47,8 @@ TEST_F(DirectorTest, ScenesChangeBetweenFramesAndDroppedOnesAreFreed) {
 
 TEST_F(DirectorTest, TimersAndHandedOverWorkRunOnlyInFrames) {
     std::vector<std::string> heard;
-    Scheduler::getInstance()->schedule("beat", 1, [&](float) { heard.push_back("replaced"); });
-    Scheduler::getInstance()->schedule("beat", 2, [&](float) { heard.push_back("beat"); });
+    Scheduler::getInstance()->schedule(kBeat, 1, [&](float) { heard.push_back("replaced"); });
+    Scheduler::getInstance()->schedule(kBeat, 2, [&](float) { heard.push_back("beat"); });
     const auto engineThread = std::this_thread::get_id();
     std::thread([&] {
         Scheduler::getInstance()->performOnEngineThread(
