@@ -1,41 +1,65 @@
 #include "process/ChildProcess.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <csignal>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace support {
 namespace {
 
+std::vector<char*> wordsOf(std::vector<std::string>& strings) {
+    std::vector<char*> words;
+    for (std::string& word : strings) words.push_back(word.data());
+    words.push_back(nullptr);
+    return words;
+}
+
 /// Runs in the child of a process that may have threads, so it allocates nothing. It closes what the parent's other
 /// threads opened without close-on-exec, since a pipe's reader waits for every holder of its other end.
-[[noreturn]] void become(char* const* command, pid_t parent, int output) {
+[[noreturn]] void become(char* const* command, char* const* environment, bool ownGroup, pid_t parent, int output) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() == parent && dup2(output, STDOUT_FILENO) >= 0 && dup2(output, STDERR_FILENO) >= 0 &&
-        close_range(STDERR_FILENO + 1, ~0U, 0) == 0) {
-        execvp(command[0], command);
+    if (getppid() == parent && (!ownGroup || setpgid(0, 0) == 0) && dup2(output, STDOUT_FILENO) >= 0 &&
+        dup2(output, STDERR_FILENO) >= 0 && close_range(STDERR_FILENO + 1, ~0U, 0) == 0) {
+        execvpe(command[0], command, environment);
     }
     _exit(127);
 }
 
+/// Whether the file has something to read, or has ended, by the deadline.
+bool readyBy(int file, ChildProcess::Clock::time_point deadline) {
+    pollfd watched{.fd = file, .events = POLLIN};
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - ChildProcess::Clock::now()).count();
+        const int ready = poll(&watched, 1, static_cast<int>(std::clamp<decltype(left)>(left, 0, INT_MAX)));
+        if (ready > 0) return true;
+        if ((ready < 0 && errno != EINTR) || left <= 0) return false;
+    }
+}
+
 }  // namespace
 
-ChildProcess::ChildProcess(std::vector<std::string> command) {
-    std::vector<char*> words;
-    for (std::string& word : command) words.push_back(word.data());
-    words.push_back(nullptr);
+ChildProcess::ChildProcess(std::vector<std::string> command, const ChildStart& start) : ownGroup_(start.ownGroup) {
+    const std::vector<char*> words = wordsOf(command);
+    std::vector<std::string> environment = start.environment.value_or(std::vector<std::string>{});
+    const std::vector<char*> variables = wordsOf(environment);
 
     const pid_t parent = getpid();
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0 || (pid_ = fork()) < 0) {
         throw std::system_error(errno, std::generic_category(), "cannot start " + command.front());
     }
-    if (pid_ == 0) become(words.data(), parent, ends[1]);
+    if (pid_ == 0) become(words.data(), start.environment ? variables.data() : environ, ownGroup_, parent, ends[1]);
+    if (ownGroup_) setpgid(pid_, pid_);  // As the child does too, so that the group exists before either goes on.
     close(ends[1]);
     output_ = ends[0];
 }
@@ -46,14 +70,49 @@ ChildProcess::~ChildProcess() {
     close(output_);
 }
 
-std::string ChildProcess::readUntil(char last) {
-    std::string text;
-    for (char c; TEMP_FAILURE_RETRY(read(output_, &c, 1)) == 1 && c != last;) text += c;
-    return text;
+/// Adds the next block of output to what is pending; false at the end.
+bool ChildProcess::readBlock() {
+    char block[64 * 1024];
+    const ssize_t count = TEMP_FAILURE_RETRY(read(output_, block, sizeof block));
+    if (count <= 0) return false;
+    pending_.append(block, static_cast<size_t>(count));
+    return true;
+}
+
+std::string ChildProcess::readLine() {
+    size_t searched = 0;
+    size_t end = pending_.find('\n');
+    while (end == pending_.npos && !ended_) {
+        searched = pending_.size();
+        ended_ = !readBlock();
+        end = pending_.find('\n', searched);
+    }
+    std::string line = pending_.substr(0, end);
+    pending_.erase(0, end == pending_.npos ? end : end + 1);
+    return line;
+}
+
+std::string ChildProcess::readToEnd() {
+    while (!ended_) ended_ = !readBlock();
+    return std::exchange(pending_, {});
+}
+
+std::string ChildProcess::readToEnd(Clock::time_point deadline) {
+    while (!ended_ && readyBy(output_, deadline)) ended_ = !readBlock();
+    return std::exchange(pending_, {});
+}
+
+bool ChildProcess::endsBy(Clock::time_point deadline) const {
+    if (pid_ <= 0) return true;
+    const int process = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
+    if (process < 0) return true;  // A kernel that cannot watch a process leaves the limit to the output's end.
+    const bool ended = readyBy(process, deadline);
+    close(process);
+    return ended;
 }
 
 void ChildProcess::signal(int number) {
-    if (pid_ > 0) kill(pid_, number);
+    if (pid_ > 0) kill(ownGroup_ ? -pid_ : pid_, number);
 }
 
 int ChildProcess::wait() {

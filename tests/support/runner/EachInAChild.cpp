@@ -1,32 +1,23 @@
 #include "runner/EachInAChild.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
-#include <fstream>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 
-#include "process/ChildProcess.h"
-#include "scratch/ScratchFolder.h"
+#include "runner/Children.h"
+#include "runner/Report.h"
 
 namespace support {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Command = std::vector<std::string>;
-
-/// What a child that ran one test left behind.
-struct Outcome {
-    std::string test;
-    std::string output;
-    int status = 0;
-    Clock::duration time{};
-};
 
 /// A filter without wildcards or separators names one test at most.
 bool asksForOneRunAtMost() {
@@ -34,105 +25,111 @@ bool asksForOneRunAtMost() {
     return GTEST_FLAG_GET(list_tests) || (GTEST_FLAG_GET(repeat) == 1 && filter.find_first_of("*?:-") == filter.npos);
 }
 
-/// Flags given later win, so the child's own flags go after the program's.
-Command with(Command command, std::initializer_list<std::string> flags) {
-    command.insert(command.end(), flags);
-    return command;
-}
-
-/// As gtest has it: a suite or test whose name, or a part of it after a slash, starts with "DISABLED_".
-bool namesDisabled(const std::string& name) {
-    return name.starts_with("DISABLED_") || name.find("/DISABLED_") != name.npos;
-}
-
-/// The full names of the tests that the filter selects, in their order of registration, as gtest itself lists them.
-std::vector<std::string> selectedTests(const Command& command) {
-    const ScratchFolder folder;
-    const std::string list = folder.path() / "tests.json";
-    run(with(command, {"--gtest_list_tests", "--gtest_output=json:" + list}));
-    std::ifstream file(list);
-    if (!file) return {};  // A program that shows its help instead writes no list.
-
-    const nlohmann::json listed = nlohmann::json::parse(file);
-    std::vector<std::string> tests;
-    for (const nlohmann::json& suite : listed.at("testsuites")) {
-        const std::string suiteName = suite.at("name");
-        for (const nlohmann::json& test : suite.at("testsuite")) {
-            const std::string name = test.at("name");
-            if (GTEST_FLAG_GET(also_run_disabled_tests) || !(namesDisabled(suiteName) || namesDisabled(name))) {
-                tests.push_back(suiteName + "." + name);
-            }
-        }
-    }
-    return tests;
-}
-
-Outcome runInAChild(const Command& command, const std::string& test) {
-    const Clock::time_point start = Clock::now();
-    ChildProcess child(with(command, {"--gtest_filter=" + test, "--gtest_repeat=1", "--gtest_shuffle=0"}));
-    Outcome outcome{.test = test, .output = child.readToEnd()};
-    outcome.status = child.wait();
-    outcome.time = Clock::now() - start;
-    return outcome;
-}
-
 std::string milliseconds(Clock::duration time) {
     return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(time).count()) + " ms";
-}
-
-/// A failing test's output comes whole, so that its failures and a sanitizer's report stay with its name.
-void report(const Outcome& outcome) {
-    if (outcome.status == 0) {
-        std::cout << "[       OK ] " << outcome.test << " (" << milliseconds(outcome.time) << ")" << std::endl;
-        return;
-    }
-    std::cout << outcome.output;
-    if (!outcome.output.empty() && !outcome.output.ends_with('\n')) std::cout << '\n';
-    std::cout << "[  FAILED  ] " << outcome.test << " (exit code " << outcome.status << ", "
-              << milliseconds(outcome.time) << ")" << std::endl;
 }
 
 std::string count(size_t tests) {
     return std::to_string(tests) + (tests == 1 ? " test" : " tests");
 }
 
+/// Named as it starts, and flushed, so that a hang shows which test it is.
+void announce(const SelectedTest& test) {
+    if (!GTEST_FLAG_GET(brief)) std::cout << "[ RUN      ] " << test.fullName() << std::endl;
+}
+
+/// A failing test's output comes whole, so that its failures and a sanitizer's report stay with its name.
+void report(const SelectedTest& test, const Outcome& outcome) {
+    const std::string time = milliseconds(outcome.time);
+    if (outcome.verdict == Verdict::kFailed) {
+        std::cout << outcome.output;
+        if (!outcome.output.empty() && !outcome.output.ends_with('\n')) std::cout << '\n';
+        std::cout << "[  FAILED  ] " << test.fullName() << " (" << outcome.why << ", " << time << ")" << std::endl;
+    } else if (!GTEST_FLAG_GET(brief)) {
+        const char* word = outcome.verdict == Verdict::kSkipped ? "[  SKIPPED ] " : "[       OK ] ";
+        std::cout << word << test.fullName() << " (" << time << ")" << std::endl;
+    }
+}
+
 unsigned childrenAtATime() {
     return std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
 }
 
-/// Runs the tests in this order, a few at a time, reports each as it ends, and gives those that failed.
-std::vector<std::string> runInChildren(const Command& command, const std::vector<std::string>& tests) {
+using Outcomes = std::vector<std::optional<Outcome>>;
+
+/// Runs the tests in this order, a few at a time, and reports each as it ends. Gives what each came to, by its place
+/// in `tests`; after a failure under --gtest_fail_fast, those not yet started have none.
+Outcomes runInChildren(const ChildSetup& setup, const std::vector<SelectedTest>& tests,
+                       const std::vector<size_t>& order) {
     std::mutex mutex;
     size_t next = 0;
-    std::vector<std::string> failed;
+    bool failed = false;
+    Outcomes outcomes(tests.size());
     const auto work = [&] {
-        for (;;) {
-            std::unique_lock lock(mutex);
-            if (next == tests.size()) return;
-            const std::string& test = tests[next++];
+        std::unique_lock lock(mutex);
+        while (next < order.size() && !(failed && GTEST_FLAG_GET(fail_fast))) {
+            const size_t place = order[next++];
+            announce(tests[place]);
             lock.unlock();
-            const Outcome outcome = runInAChild(command, test);
+            Outcome outcome = runInAChild(setup, tests[place]);
             lock.lock();
-            report(outcome);
-            if (outcome.status != 0) failed.push_back(test);
+            report(tests[place], outcome);
+            failed = failed || outcome.verdict == Verdict::kFailed;
+            outcomes[place] = std::move(outcome);
         }
     };
     std::vector<std::jthread> workers;
     for (unsigned i = 0; i < childrenAtATime(); ++i) workers.emplace_back(work);
     workers.clear();
-    return failed;
+    return outcomes;
 }
 
-/// Prints the iteration's end in gtest's words; gives whether every test passed.
-bool summarise(size_t tests, const std::vector<std::string>& failed, Clock::duration time) {
-    std::cout << "[==========] " << count(tests) << " ran, each in a process of its own. (" << milliseconds(time)
+std::vector<std::string> namesOf(const std::vector<SelectedTest>& tests, const Outcomes& outcomes, Verdict verdict) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < tests.size(); ++i) {
+        if (outcomes[i] && outcomes[i]->verdict == verdict) names.push_back(tests[i].fullName());
+    }
+    return names;
+}
+
+void list(const char* word, const std::vector<std::string>& names) {
+    if (names.empty()) return;
+    std::cout << word << count(names.size()) << ", listed below:\n";
+    for (const std::string& name : names) std::cout << word << name << "\n";
+}
+
+/// Prints the iteration's end in gtest's words; gives whether every test that it selected passed or was skipped.
+bool summarise(const std::vector<SelectedTest>& tests, const Outcomes& outcomes, Clock::duration time) {
+    const size_t ran = std::ranges::count_if(outcomes, [](const auto& outcome) { return outcome.has_value(); });
+    std::cout << "[==========] " << count(ran) << " ran, each in a process of its own. (" << milliseconds(time)
               << " total)\n";
-    std::cout << "[  PASSED  ] " << count(tests - failed.size()) << ".\n";
-    if (failed.empty()) return true;
-    std::cout << "[  FAILED  ] " << count(failed.size()) << ", listed below:\n";
-    for (const std::string& test : failed) std::cout << "[  FAILED  ] " << test << "\n";
-    std::cout << "\n " << failed.size() << " FAILED " << (failed.size() == 1 ? "TEST" : "TESTS") << std::endl;
-    return false;
+    if (ran < tests.size())
+        std::cout << "[==========] " << count(tests.size() - ran) << " not started after a failure.\n";
+    std::cout << "[  PASSED  ] " << count(namesOf(tests, outcomes, Verdict::kPassed).size()) << ".\n";
+    list("[  SKIPPED ] ", namesOf(tests, outcomes, Verdict::kSkipped));
+    const std::vector<std::string> failed = namesOf(tests, outcomes, Verdict::kFailed);
+    list("[  FAILED  ] ", failed);
+    if (!failed.empty())
+        std::cout << "\n " << failed.size() << " FAILED " << (failed.size() == 1 ? "TEST" : "TESTS") << "\n";
+    std::cout << std::flush;
+    return failed.empty() && ran == tests.size();
+}
+
+/// Gives whether it could write the report, if one was asked for.
+bool writeReport(const std::optional<ReportFile>& file, const Outcomes& outcomes,
+                 std::chrono::system_clock::time_point start, Clock::duration time) {
+    if (!file) return true;
+    std::vector<nlohmann::json> entries;
+    for (const std::optional<Outcome>& outcome : outcomes) {
+        if (outcome) entries.push_back(outcome->entry);
+    }
+    try {
+        writeReport(*file, entries, start, time);
+        return true;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+        return false;
+    }
 }
 
 /// As gtest has it: seed 0 asks for one from the clock, seeds run from 1 to 99999, and each repetition takes the next.
@@ -156,24 +153,44 @@ private:
     int seed_ = 1;
 };
 
-/// Runs every selected test `--gtest_repeat` times, in an order shuffled afresh for each time when asked.
-int runEachInAChild(const Command& command, const std::vector<std::string>& tests) {
+/// The order of one iteration, shuffled afresh when asked.
+std::vector<size_t> orderOf(size_t tests, ShuffleSeed& seeds) {
+    std::vector<size_t> order(tests);
+    for (size_t i = 0; i < tests; ++i) order[i] = i;
+    if (GTEST_FLAG_GET(shuffle)) {
+        const int seed = seeds.next();
+        std::cout << "Note: Randomizing tests' orders with a seed of " << seed << " .\n";
+        std::shuffle(order.begin(), order.end(), std::mt19937(seed));
+    }
+    return order;
+}
+
+void noteTheShard() {
+    const char* shards = std::getenv("GTEST_TOTAL_SHARDS");
+    const char* index = std::getenv("GTEST_SHARD_INDEX");
+    if (shards && index) std::cout << "Note: This is test shard " << std::atoi(index) + 1 << " of " << shards << ".\n";
+}
+
+/// Runs every selected test `--gtest_repeat` times, each time reporting all that ran; stops at a failure under
+/// --gtest_fail_fast.
+int runEachInAChild(const ChildSetup& setup, const std::vector<SelectedTest>& tests,
+                    const std::optional<ReportFile>& reportFile) {
     const int repeat = GTEST_FLAG_GET(repeat);
     ShuffleSeed seeds;
     bool passed = true;
-    for (int iteration = 1; repeat < 0 || iteration <= repeat; ++iteration) {
+    for (int iteration = 1; (repeat < 0 || iteration <= repeat) && (passed || !GTEST_FLAG_GET(fail_fast));
+         ++iteration) {
         if (repeat != 1) std::cout << "\nRepeating all tests (iteration " << iteration << ") . . .\n\n";
-        std::vector<std::string> order = tests;
-        if (GTEST_FLAG_GET(shuffle)) {
-            const int seed = seeds.next();
-            std::cout << "Note: Randomizing tests' orders with a seed of " << seed << " .\n";
-            std::shuffle(order.begin(), order.end(), std::mt19937(seed));
-        }
+        const std::vector<size_t> order = orderOf(tests.size(), seeds);
+        noteTheShard();
         std::cout << "[==========] Running " << count(tests.size()) << ", each in a process of its own, "
-                  << childrenAtATime() << " at a time." << std::endl;
+                  << std::min<size_t>(childrenAtATime(), tests.size()) << " at a time." << std::endl;
+        const auto startedAt = std::chrono::system_clock::now();
         const Clock::time_point start = Clock::now();
-        const std::vector<std::string> failed = runInChildren(command, order);
-        passed = summarise(tests.size(), failed, Clock::now() - start) && passed;
+        const Outcomes outcomes = runInChildren(setup, tests, order);
+        const Clock::duration time = Clock::now() - start;
+        passed = summarise(tests, outcomes, time) && passed;
+        passed = writeReport(reportFile, outcomes, startedAt, time) && passed;
     }
     return passed ? 0 : 1;
 }
@@ -182,15 +199,21 @@ int runEachInAChild(const Command& command, const std::vector<std::string>& test
 
 int runSelectedTests(const Command& command) {
     if (asksForOneRunAtMost()) return RUN_ALL_TESTS();
-    std::vector<std::string> tests;
+    Command self = command;
+    self.front() = "/proc/self/exe";  // Even if the file that it was started from has gone since.
+    std::vector<SelectedTest> tests;
+    ChildSetup setup;
+    const auto runsInItself = [&] { return tests.empty() || (tests.size() == 1 && GTEST_FLAG_GET(repeat) == 1); };
     try {
-        tests = selectedTests(command);
+        tests = selectedTests(self);
+        if (!runsInItself()) setup = childSetup(self);
     } catch (const std::exception& error) {
-        std::cerr << "cannot list the tests: " << error.what() << std::endl;
+        std::cerr << error.what() << std::endl;
         return 1;
     }
-    if (tests.empty() || (tests.size() == 1 && GTEST_FLAG_GET(repeat) == 1)) return RUN_ALL_TESTS();
-    return runEachInAChild(command, tests);
+    if (runsInItself()) return RUN_ALL_TESTS();
+    const std::string program = std::filesystem::path(command.front()).filename();
+    return runEachInAChild(setup, tests, requestedReport(GTEST_FLAG_GET(output), program));
 }
 
 }  // namespace support

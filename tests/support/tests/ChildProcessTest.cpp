@@ -23,4 +23,17 @@ TEST(ChildProcess, HoldsNoFileOfItsParentButItsOutput) {
     EXPECT_THAT(files, Not(HasSubstr("pipe:[" + std::to_string(shared.st_ino) + "]")));
 }
 
+// A test's output may be large, and binary.
+TEST(ChildProcess, ReadsAWholeOutputOfAnyBytes) {
+    EXPECT_EQ(support::run({"head", "-c", "10485760", "/dev/zero"}), std::string(10485760, '\0'));
+}
+
+TEST(ChildProcess, GivesTheRestAfterTheLinesThatWereRead) {
+    support::ChildProcess child({"printf", "one\\ntwo\\nthree"});
+    EXPECT_EQ(child.readLine(), "one");
+    EXPECT_EQ(child.readLine(), "two");
+    EXPECT_EQ(child.readToEnd(), "three");
+    EXPECT_EQ(child.wait(), 0);
+}
+
 }  // namespace

@@ -1,0 +1,167 @@
+#include "runner/Children.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+
+#include "process/ChildProcess.h"
+#include "runner/Report.h"
+#include "scratch/ScratchFolder.h"
+
+namespace support {
+namespace {
+
+using Command = std::vector<std::string>;
+
+// As the CTest preset has it, for a whole test program as for one test.
+constexpr std::chrono::seconds kDefaultLimit{600};
+// For the output of a killed group to end.
+constexpr std::chrono::seconds kGrace{5};
+
+/// Flags given later win, so the child's own flags go after the program's.
+Command with(Command command, std::initializer_list<std::string> flags) {
+    command.insert(command.end(), flags);
+    return command;
+}
+
+std::chrono::seconds timeLimit() {
+    const char* value = std::getenv("QUORLIX_TEST_TIMEOUT");
+    if (!value || !*value) return kDefaultLimit;
+    const char* end = value + std::strlen(value);
+    int seconds = 0;
+    const auto [at, error] = std::from_chars(value, end, seconds);
+    if (error != std::errc() || at != end || seconds <= 0) {
+        throw std::invalid_argument("QUORLIX_TEST_TIMEOUT must be a whole number of seconds above 0, not \"" +
+                                    std::string(value) + "\"");
+    }
+    return std::chrono::seconds(seconds);
+}
+
+std::vector<std::string> environmentWithoutShards() {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view text(*variable);
+        if (!text.starts_with("GTEST_TOTAL_SHARDS=") && !text.starts_with("GTEST_SHARD_INDEX=")) {
+            variables.emplace_back(text);
+        }
+    }
+    return variables;
+}
+
+/// As gtest has it: a suite or test whose name, or a part of it after a slash, starts with "DISABLED_".
+bool namesDisabled(const std::string& name) {
+    return name.starts_with("DISABLED_") || name.find("/DISABLED_") != name.npos;
+}
+
+std::vector<SelectedTest> testsIn(const nlohmann::json& list) {
+    std::vector<SelectedTest> tests;
+    for (const nlohmann::json& suite : list.at("testsuites")) {
+        const std::string suiteName = suite.at("name");
+        for (const nlohmann::json& test : suite.at("testsuite")) {
+            const std::string name = test.at("name");
+            if (GTEST_FLAG_GET(also_run_disabled_tests) || !(namesDisabled(suiteName) || namesDisabled(name))) {
+                tests.push_back({.suite = suiteName, .name = name, .listed = test});
+            }
+        }
+    }
+    return tests;
+}
+
+/// The child's entry for its test in the report that it wrote, if it wrote one that holds its test.
+std::optional<nlohmann::json> entryIn(const std::filesystem::path& report, const SelectedTest& test) {
+    std::ifstream file(report);
+    const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+    try {
+        for (const nlohmann::json& suite : json.at("testsuites")) {
+            if (suite.at("name") != test.suite) continue;
+            for (const nlohmann::json& entry : suite.at("testsuite")) {
+                if (entry.at("name") == test.name) return entry;
+            }
+        }
+    } catch (const nlohmann::json::exception&) {  // None, or not a report.
+    }
+    return std::nullopt;
+}
+
+struct Ended {
+    std::string output;
+    int status = 0;
+    bool inTime = true;
+    std::chrono::system_clock::time_point start;
+    Clock::duration time{};
+};
+
+Ended runToItsEnd(const ChildSetup& setup, const Command& command) {
+    Ended ended{.start = std::chrono::system_clock::now()};
+    const Clock::time_point start = Clock::now();
+    ChildProcess child(command, {.environment = setup.environment, .ownGroup = true});
+    ended.output = child.readToEnd(start + setup.limit);
+    ended.inTime = child.outputEnded() && child.endsBy(start + setup.limit);
+    if (!ended.inTime) {
+        child.signal(SIGKILL);
+        ended.output += child.readToEnd(Clock::now() + kGrace);
+    }
+    ended.status = child.wait();
+    ended.time = Clock::now() - start;
+    return ended;
+}
+
+/// Why the child failed its test, if it did.
+std::string whyItFailed(const Ended& ended, const std::optional<nlohmann::json>& entry, std::chrono::seconds limit) {
+    const std::string code = "exit code " + std::to_string(ended.status);
+    if (!ended.inTime) return "killed at the time limit of " + std::to_string(limit.count()) + " s";
+    if (!entry || entry->value("status", "") != "RUN") return "ended without a result, " + code;
+    if (entry->contains("failures")) return code;
+    if (ended.status != 0) return code + " after its test ended";
+    return "";
+}
+
+Outcome judge(const SelectedTest& test, Ended ended, const std::optional<nlohmann::json>& entry,
+              std::chrono::seconds limit) {
+    Outcome outcome{.why = whyItFailed(ended, entry, limit), .output = std::move(ended.output), .time = ended.time};
+    outcome.entry = entry ? *entry : madeEntry(test, ended.start, ended.time);
+    if (outcome.why.empty()) {
+        outcome.verdict = entry->value("result", "") == "SKIPPED" ? Verdict::kSkipped : Verdict::kPassed;
+    } else if (!outcome.entry.contains("failures")) {
+        addFailure(outcome.entry, outcome.why, outcome.output);
+    }
+    return outcome;
+}
+
+}  // namespace
+
+ChildSetup childSetup(const Command& command) {
+    return {.command = command, .environment = environmentWithoutShards(), .limit = timeLimit()};
+}
+
+std::vector<SelectedTest> selectedTests(const Command& command) {
+    const ScratchFolder folder;
+    const std::filesystem::path list = folder.path() / "tests.json";
+    try {
+        run(with(command, {"--gtest_list_tests", "--gtest_output=json:" + list.string()}));
+        std::ifstream file(list);
+        if (!file) return {};  // A program that shows its help instead writes no list.
+        return testsIn(nlohmann::json::parse(file));
+    } catch (const std::exception& error) {
+        throw std::runtime_error("cannot list the tests: " + std::string(error.what()));
+    }
+}
+
+Outcome runInAChild(const ChildSetup& setup, const SelectedTest& test) {
+    const ScratchFolder folder;
+    const std::filesystem::path result = folder.path() / "result.json";
+    Ended ended =
+        runToItsEnd(setup, with(setup.command, {"--gtest_filter=" + test.fullName(), "--gtest_repeat=1",
+                                                "--gtest_shuffle=0", "--gtest_output=json:" + result.string()}));
+    return judge(test, std::move(ended), entryIn(result, test), setup.limit);
+}
+
+}  // namespace support

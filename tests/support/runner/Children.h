@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "runner/Outcome.h"
+
+namespace support {
+
+/// How this program starts a child of itself.
+struct ChildSetup {
+    /// This program, with the flags that it was given.
+    std::vector<std::string> command;
+    /// This process's environment, but for gtest's shard, which the program applies once for all of its children.
+    std::vector<std::string> environment;
+    std::chrono::seconds limit{};
+};
+
+/// Children of `command`, which is the running program itself with its flags. The limit comes from
+/// QUORLIX_TEST_TIMEOUT; throws when that is not a whole number of seconds.
+ChildSetup childSetup(const std::vector<std::string>& command);
+
+/// The tests that gtest's flags and shard select, in their order of registration, as gtest itself lists them.
+std::vector<SelectedTest> selectedTests(const std::vector<std::string>& command);
+
+/// Runs one test in a child, which passes only when the result that it wrote says that its test ran and passed, and
+/// it then exited with 0. A child that runs past the time limit is killed, with its whole process group.
+Outcome runInAChild(const ChildSetup& setup, const SelectedTest& test);
+
+}  // namespace support

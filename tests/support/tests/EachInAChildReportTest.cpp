@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "RunSamples.h"
+#include "scratch/ScratchFolder.h"
+
+namespace {
+
+/// A report as gtest writes it, in either of its formats.
+struct Report {
+    int tests = 0;
+    int failures = 0;
+    /// Whether each test in it, by its full name, failed.
+    std::map<std::string, bool> failed;
+};
+
+Report readJson(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    const nlohmann::json json = nlohmann::json::parse(stream);
+    Report report{.tests = json.at("tests"), .failures = json.at("failures")};
+    for (const nlohmann::json& suite : json.at("testsuites")) {
+        for (const nlohmann::json& test : suite.at("testsuite")) {
+            report.failed[suite.at("name").get<std::string>() + "." + test.at("name").get<std::string>()] =
+                test.contains("failures");
+        }
+    }
+    return report;
+}
+
+Report readXml(const std::filesystem::path& file) {
+    pugi::xml_document document;
+    EXPECT_TRUE(document.load_file(file.c_str())) << file;
+    const pugi::xml_node root = document.child("testsuites");
+    Report report{.tests = root.attribute("tests").as_int(), .failures = root.attribute("failures").as_int()};
+    for (const pugi::xml_node suite : root.children("testsuite")) {
+        for (const pugi::xml_node test : suite.children("testcase")) {
+            report.failed[suite.attribute("name").value() + std::string(".") + test.attribute("name").value()] =
+                !test.child("failure").empty();
+        }
+    }
+    return report;
+}
+
+// The children each write a report of their own test, and the program gives one of them all, with a test that left
+// none for itself.
+TEST(EachInAChild, GivesOneReportOfEveryTestACrashedOneIncluded) {
+    const struct {
+        std::string format;
+        std::string into;  // A folder when it ends in a slash.
+        std::filesystem::path file;
+    } cases[] = {
+        {"json", "report.json", "report.json"},
+        {"xml", "report.xml", "report.xml"},
+        {"json", "reports/", "reports/support_tests.json"},
+        {"xml", "reports/", "reports/support_tests.xml"},
+    };
+    for (const auto& [format, into, file] : cases) {
+        SCOPED_TRACE(format + ":" + into);
+        const support::ScratchFolder folder;
+        const std::string flag = "--gtest_output=" + format + ":" + (folder.path() / into).string();
+        const samples::Finished run = samples::run({flag}, {samples::fault("abort")});
+        EXPECT_EQ(run.status, 1) << run.output;
+
+        ASSERT_TRUE(std::filesystem::exists(folder.path() / file)) << run.output;
+        const Report report = format == "json" ? readJson(folder.path() / file) : readXml(folder.path() / file);
+        EXPECT_EQ(report.tests, 4);
+        EXPECT_EQ(report.failures, 1);
+        const std::map<std::string, bool> failed{{"Sample.First", false},
+                                                 {"Sample.Second", false},
+                                                 {"Sample.Third", false},
+                                                 {"Sample.FaultsWhenAsked", true}};
+        EXPECT_EQ(report.failed, failed);
+    }
+}
+
+}  // namespace
