@@ -26,7 +26,8 @@ public:
     void showStartButton();
     void showSynopsis();
 
-    /// Starts the chain of start-up requests, whose end reveals the start button.
+    /// Starts the chain of start-up requests, whose end reveals the start button, unless one is under way. Once a chain
+    /// has ended, it reveals the start button at once.
     void loadConfig();
     /// Shows that the chain has failed, and starts it again after a pause.
     void reloadConfig();

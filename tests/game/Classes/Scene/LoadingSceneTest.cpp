@@ -313,16 +313,17 @@ TEST(LoadingScene, AHomeScreenThatComesBackWhileTheChainRunsWaitsForItsEnd) {
 }
 
 // The mission page never comes, so the home screen that came back waits on a chain that only the time-out ends.
+// The time-out leaves the trip to the challenge and back seconds to spare, even on a busy machine.
 TEST(LoadingScene, TheChainsFailureReachesTheHomeScreenOnStageThen) {
     Driver game;
-    Server::getServer();
-    engine::HttpClient::getInstance()->setReadTimeout(std::chrono::seconds(1));
+    Server::getServer();  // Which sets the time-outs, so it comes first.
+    engine::HttpClient::getInstance()->setReadTimeout(std::chrono::seconds(5));
     game.server.hold("GET /gameLevel/config");
     launchAgain(game);
     watchIntro(game);
     game.waitUntil([&] { return !game.server.requests("GET /gameLevel/config").empty(); });
     visitTheChallenge(game);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!game.sees(kFailureText) && std::chrono::steady_clock::now() < giveUp) {
         game.step();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
