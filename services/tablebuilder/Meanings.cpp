@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Parallel.h"
+
 namespace services {
 namespace {
 
@@ -30,6 +32,17 @@ size_t rowLength(int word) {
     return word < 30000 ? 64 : 24;
 }
 
+/// Makes one scratch sum for each thread of a parallel loop.
+auto rowSum(size_t columns) {
+    return [columns] { return RowSum(columns); };
+}
+
+SparseRow blend(const SparseRow& first, const SparseRow& second, float secondWeight, RowSum& sum) {
+    sum.add(first);
+    sum.add(second, secondWeight);
+    return normalised(sum.take());
+}
+
 SparseRow directAssociations(std::span<const View> views, int word, RowSum& sum) {
     for (const View& view : views) sum.add(view.associations[word], view.weight);
     SparseRow row = sum.take();
@@ -44,52 +57,47 @@ SparseRow throughAssociates(const SparseRow& row, const SparseMatrix& strongest,
 
 /// Every food resembles every other food, while "anchor" resembles little. Damps the words that have many close
 /// neighbours, so that one threshold suits them all.
-SparseMatrix dampCrowdedWords(SparseMatrix meanings, RowSum& sum) {
+SparseMatrix dampCrowdedWords(SparseMatrix meanings) {
     SparseMatrix everydayWordsByColumn(kColumns);
     for (int word = 0; word < kEverydayWords; ++word) {
         for (const Entry& entry : meanings[word]) everydayWordsByColumn[entry.column].push_back({word, entry.value});
     }
-    for (SparseRow& row : meanings) {
+    forEachIndex(std::ssize(meanings), rowSum(meanings.size()), [&](int word, RowSum& sum) {
+        SparseRow& row = meanings[word];
         for (const Entry& entry : row) sum.add(everydayWordsByColumn[entry.column], entry.value);
         const SparseRow neighbours = largest(sum.take(), kNeighbours);
-        if (neighbours.size() < kNeighbours) continue;
+        if (neighbours.size() < kNeighbours) return;
         const float crowding = std::max(std::ranges::min(neighbours, {}, &Entry::value).value, kLeastCrowding);
         row = scaled(std::move(row), std::pow(crowding / kLeastCrowding, kCrowdingExponent));
-    }
+    });
     return meanings;
 }
 
 }  // namespace
 
 SparseMatrix blendMeanings(std::span<const View> views, const Vocabulary& vocabulary) {
-    RowSum sum(vocabulary.size());
-    const auto blend = [&sum](const SparseRow& first, const SparseRow& second, float secondWeight) {
-        sum.add(first);
-        sum.add(second, secondWeight);
-        return normalised(sum.take());
-    };
+    const int words = vocabulary.size();
+    SparseMatrix direct(words);
+    SparseMatrix strongest(words);
+    forEachIndex(words, rowSum(words), [&](int word, RowSum& sum) {
+        direct[word] = directAssociations(views, word, sum);
+        strongest[word] = largest(direct[word], kEntriesPerAssociate);
+    });
 
-    SparseMatrix direct;
-    SparseMatrix strongest;
-    for (int word = 0; word < vocabulary.size(); ++word) {
-        direct.push_back(directAssociations(views, word, sum));
-        strongest.push_back(largest(direct.back(), kEntriesPerAssociate));
-    }
-
-    SparseMatrix meanings;
-    for (int word = 0; word < vocabulary.size(); ++word) {
+    SparseMatrix meanings(words);
+    forEachIndex(words, rowSum(words), [&](int word, RowSum& sum) {
         // "glasses" means what it means by itself and what "glass" means.
         const int base = vocabulary.forms().at(vocabulary.spelling(word)).base;
-        SparseRow row = blend(direct[word], direct[base], 1);
-        row = blend(row, throughAssociates(row, strongest, sum), kAssociatesWeight);
+        SparseRow row = blend(direct[word], direct[base], 1, sum);
+        row = blend(row, throughAssociates(row, strongest, sum), kAssociatesWeight, sum);
 
         for (int column : {word, base}) {
             if (column < kColumns) sum.add(column, 1);
         }
         const SparseRow ownColumns = normalised(sum.take());
-        meanings.push_back(blend(normalised(largest(row, rowLength(word))), ownColumns, kOwnWeight));
-    }
-    return dampCrowdedWords(std::move(meanings), sum);
+        meanings[word] = blend(normalised(largest(row, rowLength(word))), ownColumns, kOwnWeight, sum);
+    });
+    return dampCrowdedWords(std::move(meanings));
 }
 
 }  // namespace services

@@ -1,3 +1,4 @@
+#include <future>
 #include <iostream>
 
 #include "Associations.h"
@@ -13,12 +14,19 @@ int main(int argc, char** argv) try {
     const WordNet wordNet = WordNet::load(share / "wordnet");
     const LanguageModel model(share / "pocketsphinx/model/en-us/en-us.lm.bin");
     const Vocabulary vocabulary(wordNet, model, readFile(argv[2]));
+
+    // The views are independent, and each is a long pass of its own: work them out side by side.
+    const auto inBackground = [](auto work) { return std::async(std::launch::async, std::move(work)); };
+    auto dictionary = inBackground([&] { return dictionaryAssociations(wordNet, vocabulary); });
+    auto speech = inBackground([&] { return speechAssociations(model, vocabulary); });
+    auto japanese =
+        inBackground([&] { return passageAssociations(loadJapaneseGlosses(share / "edict/edict"), vocabulary); });
+    auto german =
+        inBackground([&] { return passageAssociations(loadGermanGlosses(share / "trans/de-en"), vocabulary); });
+    auto sayings = inBackground([&] { return passageAssociations(loadSayings(share / "games/fortunes"), vocabulary); });
     const View views[] = {
-        {dictionaryAssociations(wordNet, vocabulary), 1},
-        {speechAssociations(model, vocabulary), 0.7f},
-        {passageAssociations(loadJapaneseGlosses(share / "edict/edict"), vocabulary), 0.45f},
-        {passageAssociations(loadGermanGlosses(share / "trans/de-en"), vocabulary), 0.3f},
-        {passageAssociations(loadSayings(share / "games/fortunes"), vocabulary), 0.25f},
+        {dictionary.get(), 1}, {speech.get(), 0.7f},   {japanese.get(), 0.45f},
+        {german.get(), 0.3f},  {sayings.get(), 0.25f},
     };
     writeTable(argv[3], vocabulary, blendMeanings(views, vocabulary));
 } catch (const std::exception& error) {
