@@ -48,10 +48,12 @@ private:
         std::this_thread::sleep_until(nextFrame_);
     }
 
+    /// Naps rather than waiting inside SDL: to wake its own wait, SDL sends the window a message over a second
+    /// connection, and if the window has gone by the time the server reads it, closing that connection ends the
+    /// process with an X error. The nap is all the delay a restore or a signal sees.
     void waitInBackground() {
-        // A signal does not wake the wait, so it ends now and then.
-        constexpr int kWaitMilliseconds = 250;
-        SDL_WaitEventTimeout(nullptr, kWaitMilliseconds);
+        constexpr std::chrono::milliseconds kNap{10};
+        std::this_thread::sleep_for(kNap);
         lastFrame_ = Stopwatch::now();
     }
 

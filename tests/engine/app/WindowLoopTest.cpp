@@ -9,6 +9,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/ui/Button.h"
 #include "process/VirtualDisplay.h"
+#include "wakeups/LateWakeups.h"
 
 using namespace engine;
 using support::VirtualDisplay;
@@ -81,12 +82,15 @@ void useTheWindow(Probe& probe) {
 
 TEST(WindowLoop, TakesTheRealMouseAndKeyboardGoesToTheBackgroundAndEndsCleanly) {
     const VirtualDisplay display;
+    // SDL's wake-up of a window that is gone by the time the server reads it ends the program with an X error.
+    const support::LateWakeups lateWakeups(std::chrono::milliseconds(200));
     Probe probe;
     auto user = std::async(std::launch::async, useTheWindow, std::ref(probe));
     runInWindow(probe, PixelSize{600, 406});
     user.get();
     EXPECT_THAT(probe.heard, testing::ElementsAre("tap", "q", "backspace", "background", "foreground"));
     EXPECT_EQ(Node::getLiveCount(), 0u);
+    EXPECT_EQ(support::LateWakeups::count(), 0);
 }
 
 TEST(WindowLoop, SaysSoWhenThereIsNoDisplay) {
