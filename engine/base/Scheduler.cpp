@@ -17,6 +17,10 @@ void Scheduler::schedule(std::string key, float interval, TimerCallback callback
     timer = {std::move(key), interval, std::move(callback)};
 }
 
+void Scheduler::scheduleOnce(float delay, std::function<void()> callback) {
+    delayed_.push_back({delay, std::move(callback)});
+}
+
 void Scheduler::performOnEngineThread(std::function<void()> task) {
     const std::lock_guard lock(tasksMutex_);
     tasks_.push_back(std::move(task));
@@ -41,6 +45,19 @@ void Scheduler::advanceTimers(float seconds) {
         const TimerCallback callback = timer.callback;
         callback(timer.interval);
     }
+    runDelayed(seconds);
+}
+
+void Scheduler::runDelayed(float seconds) {
+    // A callback may schedule another, which waits for the next frame.
+    std::vector<std::function<void()>> due;
+    std::erase_if(delayed_, [&](Delayed& delayed) {
+        delayed.left -= seconds;
+        if (delayed.left > 0) return false;
+        due.push_back(std::move(delayed.callback));
+        return true;
+    });
+    for (const auto& callback : due) callback();
 }
 
 }  // namespace engine

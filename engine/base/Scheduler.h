@@ -16,6 +16,8 @@ public:
 
     /// Calls back every `interval` seconds of frame time, for ever. It replaces an earlier timer of the same key.
     void schedule(std::string key, float interval, TimerCallback callback);
+    /// Calls back once, `delay` seconds of frame time from now.
+    void scheduleOnce(float delay, std::function<void()> callback);
 
     /// Runs `task` before the next frame, after the tasks handed over earlier. Any thread.
     void performOnEngineThread(std::function<void()> task);
@@ -32,7 +34,15 @@ private:
         double elapsed = 0;
     };
 
+    struct Delayed {
+        double left;
+        std::function<void()> callback;
+    };
+
+    void runDelayed(float seconds);
+
     std::vector<Timer> timers_;
+    std::vector<Delayed> delayed_;
     std::mutex tasksMutex_;
     std::vector<std::function<void()>> tasks_;
 };

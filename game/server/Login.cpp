@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "bridge/Bridge.h"
 #include "data/Json.h"
@@ -54,6 +56,19 @@ void Login::autoLogin(Server::Done done) {
     }
 }
 
+void Login::autoLoginWithin(float seconds, Server::Done done) {
+    // Whichever ends first, the sign-in or its time, takes the callback.
+    auto pending = std::make_shared<Server::Done>(std::move(done));
+    autoLogin([pending](bool ok) {
+        if (*pending) std::exchange(*pending, {})(ok);
+    });
+    engine::Scheduler::getInstance()->scheduleOnce(seconds, [this, pending] {
+        if (!*pending) return;
+        giveUpThirdLogins();
+        std::exchange(*pending, {})(false);
+    });
+}
+
 void Login::thirdLogin(User::LoginFrom from, Server::Done done) {
     const std::uint64_t attempt = givenUp_;
     Server::getServer()->loginWhile(
@@ -66,6 +81,15 @@ void Login::guestLogin(Server::Done done) {
     user->from = User::LoginFrom::Guest;
     user->synchronize();
     Server::getServer()->login(User::LoginFrom::Guest, "", std::move(done));
+}
+
+void Login::chooseGuest() {
+    User* user = User::getUser();
+    user->from = User::LoginFrom::Guest;
+    user->idToken.clear();
+    user->name.clear();
+    user->avatar.clear();
+    user->synchronize();
 }
 
 void Login::giveUpThirdLogins() {

@@ -13,10 +13,15 @@ public:
 
     /// With the provider of the last sign-in, or else as a guest.
     void autoLogin(Server::Done done);
+    /// As autoLogin, but gives up once `seconds` of game time have passed without an end, since the host need never
+    /// answer: done(false), and whatever comes later is dropped.
+    void autoLoginWithin(float seconds, Server::Done done);
     /// Tries the stored token first, and asks the host for a new one when that fails. The account is written only
     /// when the server answers, so a sign-in given up before then leaves it as it was.
     void thirdLogin(User::LoginFrom from, Server::Done done);
     void guestLogin(Server::Done done);
+    /// Makes the guest the account of every later sign-in, whatever a sign-in with a provider left stored.
+    void chooseGuest();
     /// Gives up every sign-in with a provider that is under way. Whatever the host or the server answers it later is
     /// dropped: nothing is written, and its callback never runs.
     void giveUpThirdLogins();

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr float kRetrySeconds = 3;
+/// How long the sign-in may take, which can wait on the host; no longer than a request may take to be answered.
+constexpr float kSignInSeconds = 60;
 
 struct Step {
     /// What the analytics call a failure of this step.
@@ -33,7 +35,7 @@ constexpr std::array kSteps{
     Step{"config", [](Server::Done done) { Server::getServer()->config(std::move(done)); }},
     Step{"prop_config", [](Server::Done done) { Server::getServer()->propConfig(std::move(done)); }},
     Step{"fetch_trim_words", [](Server::Done done) { Server::getServer()->fetchWords(false, std::move(done)); }},
-    Step{"login", [](Server::Done done) { Login::getLogin()->autoLogin(std::move(done)); }},
+    Step{"login", [](Server::Done done) { Login::getLogin()->autoLoginWithin(kSignInSeconds, std::move(done)); }},
     Step{"mission_config", fetchMissionPage},
 };
 
@@ -149,7 +151,8 @@ void LoadingScene::ggButtonDidTap() {
 void LoadingScene::guestButtonDidTap() {
     AppEvent::report(CALL_SITE_CODE, "launch_guest_login_click");
     giveUpSignIn();
-    // With no provider stored, the chain signs in as a guest.
+    // The choice holds for every later home screen, and whatever a refused provider left stored.
+    Login::getLogin()->chooseGuest();
     stopAwaitingLogin();
 }
 

@@ -141,17 +141,25 @@ void startSignInWith(Driver& game, const std::string& button, zr::Bridge::LoginW
     game.waitUntil([&] { return !game.host.callsTo("login").empty() && game.host.callsTo("login").back() == asked; });
 }
 
-void expectOneChainSignedInAsAGuest(const Driver& game) {
-    EXPECT_THAT(game.host.events(), Contains("loading_config_start").Times(1));
-    EXPECT_EQ(game.server.requests("GET /app").size(), 1u);
-    std::vector<std::string> logins;
-    for (const auto& request : game.server.requests("POST /login")) logins.push_back(request.body);
-    EXPECT_THAT(logins, Contains(HasSubstr("\"loginType\":0")).Times(1));
+std::vector<std::string> loginBodies(const Driver& game) {
+    std::vector<std::string> bodies;
+    for (const auto& request : game.server.requests("POST /login")) bodies.push_back(request.body);
+    return bodies;
+}
+
+void expectTheGuestStored() {
     for (const User& user : {*User::getUser(), User()}) {
         EXPECT_EQ(user.from, User::LoginFrom::Guest);
         EXPECT_EQ(user.name, "");
         EXPECT_EQ(user.idToken, "");
     }
+}
+
+void expectOneChainSignedInAsAGuest(const Driver& game) {
+    EXPECT_THAT(game.host.events(), Contains("loading_config_start").Times(1));
+    EXPECT_EQ(game.server.requests("GET /app").size(), 1u);
+    EXPECT_THAT(loginBodies(game), Contains(HasSubstr("\"loginType\":0")).Times(1));
+    expectTheGuestStored();
 }
 
 TEST(LoadingScene, TheGuestButtonGivesUpASignInThatNeverAnswers) {
@@ -199,6 +207,130 @@ TEST(LoadingScene, TheLastSignInChoiceWinsAndRunsTheOneChain) {
     game.host.answerLogin(zr::Bridge::LoginWith::Facebook, true);
     game.advance(4);
     expectOneChainSignedInAsAGuest(game);
+}
+
+// The server refuses Google's token, and a second tap asks a host that never answers. The row says whether the
+// server is back by the time that the player taps PLAY AS GUEST.
+using GuestAfterARefusedSignIn = TestWithParam<bool>;
+INSTANTIATE_TEST_SUITE_P(ServerBack, GuestAfterARefusedSignIn, Bool());
+
+TEST_P(GuestAfterARefusedSignIn, SignsInAsAGuest) {
+    const bool serverBack = GetParam();
+    Driver game;
+    launchAgain(game, User::LoginFrom::None);
+    watchIntro(game);
+    game.server.reply("POST /login", "{}", 401);
+    game.tapText("LOGIN WITH GOOGLE");
+    game.waitForText(kFailureText);
+    ASSERT_EQ(User::getUser()->from, User::LoginFrom::Google);
+    game.host.setLoginAnswer(Answer::Later);
+    game.tapText("LOGIN WITH GOOGLE");
+    game.waitUntil([&] { return game.host.callsTo("login").size() == 2; });
+
+    if (serverBack) game.restoreRoute("POST /login");
+    game.server.forgetRequests();
+    game.host.clearCalls();
+    game.tapText("PLAY AS GUEST");
+    if (!serverBack) {
+        game.waitUntil([&] { return !game.host.contentsOf("loading_config_end").empty(); });
+        game.advance(0.5f);
+        EXPECT_TRUE(game.sees(kFailureText) && game.seesPicture("net_error.png"));
+        EXPECT_THAT(game.host.contentsOf("loading_config_end"), ElementsAre("login"));
+        game.restoreRoute("POST /login");
+    }
+    game.waitForText("Level 1", 4);
+    EXPECT_THAT(game.host.callsTo("login"), IsEmpty());
+    EXPECT_THAT(loginBodies(game), Each(AllOf(HasSubstr("\"loginType\":0"), Not(HasSubstr("accesstoken")))));
+    EXPECT_THAT(loginBodies(game), SizeIs(serverBack ? 1 : 2));
+    expectTheGuestStored();
+}
+
+// The player taps PLAY AS GUEST, the chain's configuration is slow or fails, and the player visits the challenge.
+enum class ChainAfterTheGuest { EndsOnTheLaterScreen, FailsOnTheLaterScreen, FailedBeforeThePlayerLeft };
+
+struct GuestChoiceRow {
+    const char* name;
+    ChainAfterTheGuest chain;
+    /// Each shows the alert and is reported before the chain that succeeds.
+    int failures;
+};
+
+void PrintTo(const GuestChoiceRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+using GuestChoice = TestWithParam<GuestChoiceRow>;
+INSTANTIATE_TEST_SUITE_P(Chain, GuestChoice,
+                         Values(GuestChoiceRow{"EndsOnTheLaterScreen", ChainAfterTheGuest::EndsOnTheLaterScreen, 0},
+                                GuestChoiceRow{"FailsOnTheLaterScreen", ChainAfterTheGuest::FailsOnTheLaterScreen, 1},
+                                // Once on the first screen, and once on the later one before the route is back.
+                                GuestChoiceRow{"FailedBeforeThePlayerLeft",
+                                               ChainAfterTheGuest::FailedBeforeThePlayerLeft, 2}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_P(GuestChoice, HoldsOnALaterHomeScreen) {
+    const ChainAfterTheGuest chain = GetParam().chain;
+    Driver game;
+    launchAgain(game, User::LoginFrom::None);
+    watchIntro(game);
+    if (chain == ChainAfterTheGuest::FailedBeforeThePlayerLeft) {
+        game.server.reply("GET /config", "{}", 500);
+    } else {
+        game.server.hold("GET /config");
+    }
+    game.tapText("PLAY AS GUEST");
+    game.waitUntil([&] { return !game.server.requests("GET /config").empty(); });
+    if (chain == ChainAfterTheGuest::FailedBeforeThePlayerLeft) game.waitForText(kFailureText, 0.5f);
+
+    visitTheChallenge(game);
+    game.picture("home-after-the-guest");
+    EXPECT_FALSE(game.sees("PLAY AS GUEST"));
+    EXPECT_TRUE(game.seesPicture("icon_challenge.png") && game.seesPicture("icon_setting.png"));
+    if (chain == ChainAfterTheGuest::FailsOnTheLaterScreen) {
+        game.server.reply("GET /config", "{}", 500);
+        game.server.release("GET /config");
+    }
+    if (chain != ChainAfterTheGuest::EndsOnTheLaterScreen) {
+        game.waitUntil([&] { return game.sees(kFailureText) && game.seesPicture("net_error.png"); }, 3.5f);
+        game.restoreRoute("GET /config");
+    }
+    game.server.release("GET /config");
+    game.waitFor<DailyRewardWindow>(4);
+    game.advance(1);
+    EXPECT_TRUE(game.seesPicture("icon_start.png"));
+    EXPECT_FALSE(game.sees("PLAY AS GUEST"));
+    EXPECT_THAT(game.host.contentsOf("loading_config_end"), SizeIs(GetParam().failures + 1));
+    expectTheGuestStored();
+}
+
+// The stored Google token is refused, so the chain asks a host that never answers.
+TEST(LoadingScene, TheChainGivesUpASignInThatNeverAnswersAndAsksAgain) {
+    constexpr float kSignInSeconds = 60;
+    Driver game;
+    game.server.reply("POST /login", "{}", 401);
+    game.host.setLoginAnswer(Answer::Later);
+    launchAgain(game, User::LoginFrom::Google);
+    // The chain runs during the intro, and asks the host within a few frames of its sign-in's start.
+    game.waitUntil([&] { return game.host.callsTo("login").size() == 1; });
+    game.advance(kSignInSeconds - 1);
+    EXPECT_FALSE(game.sees(kFailureText));
+    EXPECT_THAT(game.host.contentsOf("loading_config_end"), IsEmpty());
+
+    game.waitUntil([&] { return !game.host.contentsOf("loading_config_end").empty(); }, 1);
+    EXPECT_THAT(game.host.contentsOf("loading_config_end"), ElementsAre("login"));
+    game.advance(0.5f);
+    EXPECT_TRUE(game.sees(kFailureText) && game.seesPicture("net_error.png"));
+    game.restoreRoute("POST /login");
+    game.host.answerLogin(zr::Bridge::LoginWith::Google, true);
+    game.advance(0.5f);
+    EXPECT_THAT(loginBodies(game), Each(Not(HasSubstr("provider-token"))));
+    EXPECT_EQ(User::getUser()->name, "");
+
+    game.waitUntil([&] { return game.host.callsTo("login").size() == 2; }, 3);
+    game.host.answerLogin(zr::Bridge::LoginWith::Google, true);
+    game.waitForText("Level 1");
+    EXPECT_EQ(User::getUser()->from, User::LoginFrom::Google);
+    EXPECT_EQ(User::getUser()->name, "Ada");
 }
 
 TEST(LoadingScene, RetriesAfterEachFailedStepAndRecovers) {
