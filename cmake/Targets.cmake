@@ -27,7 +27,69 @@ function(quorlix_tests target)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARGN} GTest::gmock support_runner)
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    quorlix_discover_tests(${target})
+endfunction()
+
+# quorlix_discover_tests(<target>)
+#
+# Registers each test of the program with CTest, by its full name, as the program lists it when CTest starts. CTest
+# has only the exit code to go by, so each runs as `<program> --gtest_filter=<name> --gtest_also_run_disabled_tests
+# --quorlix_ctest`: the program then judges the test by its own result, in a child, and ends with 77 when it was
+# skipped (kSkippedUnderCtest in tests/support/runner). Nothing in the output makes a test a skip.
+function(quorlix_discover_tests target)
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+    set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake)
+    file(GENERATE OUTPUT ${include_file} CONTENT
+        "include([==[${CMAKE_CURRENT_FUNCTION_LIST_FILE}]==])
+quorlix_list_tests([==[$<TARGET_FILE:${target}>]==] [==[${tests_file}]==] [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+include([==[${tests_file}]==])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
+
+# quorlix_list_tests(<program> <tests file> <working directory>)
+#
+# Run by CTest as it reads the tests: writes the program's tests as CTest commands, unless the file is newer than both
+# the program and this file. A program that has not been built gets one test that fails, named after it.
+function(quorlix_list_tests program tests_file folder)
+    if(NOT EXISTS ${program})
+        cmake_path(GET program FILENAME name)
+        file(WRITE ${tests_file} "add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n")
+        return()
+    endif()
+    if(EXISTS ${tests_file} AND ${tests_file} IS_NEWER_THAN ${program}
+       AND ${tests_file} IS_NEWER_THAN ${CMAKE_CURRENT_FUNCTION_LIST_FILE})
+        return()
+    endif()
+    execute_process(COMMAND ${program} --gtest_list_tests --gtest_output=json:${tests_file}.json
+        WORKING_DIRECTORY ${folder} TIMEOUT 60 OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "Cannot list the tests of ${program} (${result}):\n${output}")
+    endif()
+    file(READ ${tests_file}.json list)
+    set(script "")
+    string(JSON suites LENGTH "${list}" testsuites)
+    foreach(s RANGE 1 ${suites})
+        math(EXPR s "${s} - 1")
+        string(JSON suite GET "${list}" testsuites ${s})
+        string(JSON suite_name GET "${suite}" name)
+        string(JSON tests LENGTH "${suite}" testsuite)
+        foreach(t RANGE 1 ${tests})
+            math(EXPR t "${t} - 1")
+            string(JSON test_name GET "${suite}" testsuite ${t} name)
+            # Named as gtest's own discovery names it: without the prefix that disables it, which CTest is told.
+            string(REGEX REPLACE "^DISABLED_" "" shown_suite "${suite_name}")
+            string(REGEX REPLACE "^DISABLED_" "" shown_test "${test_name}")
+            set(name "[==[${shown_suite}.${shown_test}]==]")
+            string(APPEND script "add_test(${name} [==[${program}]==] [==[--gtest_filter=${suite_name}.${test_name}]==]"
+                " --gtest_also_run_disabled_tests --quorlix_ctest)\n"
+                "set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY [==[${folder}]==] SKIP_RETURN_CODE 77)\n")
+            if(NOT "${shown_suite}.${shown_test}" STREQUAL "${suite_name}.${test_name}")
+                string(APPEND script "set_tests_properties(${name} PROPERTIES DISABLED TRUE)\n")
+            endif()
+        endforeach()
+    endforeach()
+    file(WRITE ${tests_file} "${script}")
 endfunction()
 
 # quorlix_bench(<target> <library>...)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
@@ -25,24 +26,13 @@ using Command = std::vector<std::string>;
 constexpr std::chrono::seconds kDefaultLimit{600};
 // For the output of a killed group to end.
 constexpr std::chrono::seconds kGrace{5};
+// How often the runner looks whether a child whose output goes on has ended.
+constexpr std::chrono::milliseconds kLook{100};
 
 /// Flags given later win, so the child's own flags go after the program's.
 Command with(Command command, std::initializer_list<std::string> flags) {
     command.insert(command.end(), flags);
     return command;
-}
-
-std::chrono::seconds timeLimit() {
-    const char* value = std::getenv("QUORLIX_TEST_TIMEOUT");
-    if (!value || !*value) return kDefaultLimit;
-    const char* end = value + std::strlen(value);
-    int seconds = 0;
-    const auto [at, error] = std::from_chars(value, end, seconds);
-    if (error != std::errc() || at != end || seconds <= 0) {
-        throw std::invalid_argument("QUORLIX_TEST_TIMEOUT must be a whole number of seconds above 0, not \"" +
-                                    std::string(value) + "\"");
-    }
-    return std::chrono::seconds(seconds);
 }
 
 std::vector<std::string> environmentWithoutShards() {
@@ -95,6 +85,8 @@ struct Ended {
     std::string output;
     int status = 0;
     bool inTime = true;
+    /// Whether its output was still open after the child and its group had ended.
+    bool outputHeld = false;
     std::chrono::system_clock::time_point start;
     Clock::duration time{};
 };
@@ -102,13 +94,17 @@ struct Ended {
 Ended runToItsEnd(const ChildSetup& setup, const Command& command) {
     Ended ended{.start = std::chrono::system_clock::now()};
     const Clock::time_point start = Clock::now();
+    const Clock::time_point deadline = start + setup.limit;
     ChildProcess child(command, {.environment = setup.environment, .ownGroup = true});
-    ended.output = child.readToEnd(start + setup.limit);
-    ended.inTime = child.outputEnded() && child.endsBy(start + setup.limit);
-    if (!ended.inTime) {
-        child.signal(SIGKILL);
-        ended.output += child.readToEnd(Clock::now() + kGrace);
+    // Until the output ends, or the child does while a process that it left holds the output.
+    while (!child.outputEnded() && !child.endsBy(Clock::now()) && Clock::now() < deadline) {
+        ended.output += child.readToEnd(std::min(deadline, Clock::now() + kLook));
     }
+    ended.inTime = child.endsBy(deadline);
+    // The group stays the child's own until wait(), so this reaches no stranger.
+    child.signal(SIGKILL);
+    ended.output += child.readToEnd(Clock::now() + kGrace);
+    ended.outputHeld = !child.outputEnded();
     ended.status = child.wait();
     ended.time = Clock::now() - start;
     return ended;
@@ -118,6 +114,8 @@ Ended runToItsEnd(const ChildSetup& setup, const Command& command) {
 std::string whyItFailed(const Ended& ended, const std::optional<nlohmann::json>& entry, std::chrono::seconds limit) {
     const std::string code = "exit code " + std::to_string(ended.status);
     if (!ended.inTime) return "killed at the time limit of " + std::to_string(limit.count()) + " s";
+    if (ended.outputHeld)
+        return "its process ended, but one that it left outside its process group still holds its output";
     if (!entry || entry->value("status", "") != "RUN") return "ended without a result, " + code;
     if (entry->contains("failures")) return code;
     if (ended.status != 0) return code + " after its test ended";
@@ -138,8 +136,21 @@ Outcome judge(const SelectedTest& test, Ended ended, const std::optional<nlohman
 
 }  // namespace
 
+std::chrono::seconds testTimeLimit() {
+    const char* value = std::getenv("QUORLIX_TEST_TIMEOUT");
+    if (!value || !*value) return kDefaultLimit;
+    const char* end = value + std::strlen(value);
+    int seconds = 0;
+    const auto [at, error] = std::from_chars(value, end, seconds);
+    if (error != std::errc() || at != end || seconds <= 0) {
+        throw std::invalid_argument("QUORLIX_TEST_TIMEOUT must be a whole number of seconds above 0, not \"" +
+                                    std::string(value) + "\"");
+    }
+    return std::chrono::seconds(seconds);
+}
+
 ChildSetup childSetup(const Command& command) {
-    return {.command = command, .environment = environmentWithoutShards(), .limit = timeLimit()};
+    return {.command = command, .environment = environmentWithoutShards(), .limit = testTimeLimit()};
 }
 
 std::vector<SelectedTest> selectedTests(const Command& command) {
@@ -158,9 +169,9 @@ std::vector<SelectedTest> selectedTests(const Command& command) {
 Outcome runInAChild(const ChildSetup& setup, const SelectedTest& test) {
     const ScratchFolder folder;
     const std::filesystem::path result = folder.path() / "result.json";
-    Ended ended =
-        runToItsEnd(setup, with(setup.command, {"--gtest_filter=" + test.fullName(), "--gtest_repeat=1",
-                                                "--gtest_shuffle=0", "--gtest_output=json:" + result.string()}));
+    Ended ended = runToItsEnd(
+        setup, with(setup.command, {"--gtest_filter=" + test.fullName(), "--gtest_repeat=1", "--gtest_shuffle=0",
+                                    "--gtest_output=json:" + result.string(), std::string(kChildFlag)}));
     return judge(test, std::move(ended), entryIn(result, test), setup.limit);
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runner/Outcome.h"
@@ -17,6 +18,13 @@ struct ChildSetup {
     std::chrono::seconds limit{};
 };
 
+/// What a child of the runner is started with, besides its filter: it runs its one test in itself, and leaves the time
+/// limit to the runner.
+inline constexpr std::string_view kChildFlag = "--quorlix_child";
+
+/// QUORLIX_TEST_TIMEOUT, or 600 s as under CTest; throws when that is not a whole number of seconds.
+std::chrono::seconds testTimeLimit();
+
 /// Children of `command`, which is the running program itself with its flags. The limit comes from
 /// QUORLIX_TEST_TIMEOUT; throws when that is not a whole number of seconds.
 ChildSetup childSetup(const std::vector<std::string>& command);
@@ -25,7 +33,9 @@ ChildSetup childSetup(const std::vector<std::string>& command);
 std::vector<SelectedTest> selectedTests(const std::vector<std::string>& command);
 
 /// Runs one test in a child, which passes only when the result that it wrote says that its test ran and passed, and
-/// it then exited with 0. A child that runs past the time limit is killed, with its whole process group.
+/// it then exited with 0. When the child ends, what is left of its process group is killed; a child that runs past
+/// the time limit is killed with its whole group. A child fails too when a process that it left outside its group
+/// holds its output past a short grace.
 Outcome runInAChild(const ChildSetup& setup, const SelectedTest& test);
 
 }  // namespace support

@@ -9,9 +9,12 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
+#include <stdexcept>
 #include <thread>
 
 #include "runner/Children.h"
+#include "runner/InItself.h"
 #include "runner/Report.h"
 
 namespace support {
@@ -22,7 +25,7 @@ using Command = std::vector<std::string>;
 /// A filter without wildcards or separators names one test at most.
 bool asksForOneRunAtMost() {
     const std::string filter = GTEST_FLAG_GET(filter);
-    return GTEST_FLAG_GET(list_tests) || (GTEST_FLAG_GET(repeat) == 1 && filter.find_first_of("*?:-") == filter.npos);
+    return GTEST_FLAG_GET(repeat) == 1 && filter.find_first_of("*?:-") == filter.npos;
 }
 
 std::string milliseconds(Clock::duration time) {
@@ -98,21 +101,24 @@ void list(const char* word, const std::vector<std::string>& names) {
     for (const std::string& name : names) std::cout << word << name << "\n";
 }
 
-/// Prints the iteration's end in gtest's words; gives whether every test that it selected passed or was skipped.
-bool summarise(const std::vector<SelectedTest>& tests, const Outcomes& outcomes, Clock::duration time) {
+/// Prints the iteration's end in gtest's words; gives what it came to: failed unless every test that it selected
+/// passed or was skipped, and skipped when every one was.
+Verdict summarise(const std::vector<SelectedTest>& tests, const Outcomes& outcomes, Clock::duration time) {
     const size_t ran = std::ranges::count_if(outcomes, [](const auto& outcome) { return outcome.has_value(); });
     std::cout << "[==========] " << count(ran) << " ran, each in a process of its own. (" << milliseconds(time)
               << " total)\n";
     if (ran < tests.size())
         std::cout << "[==========] " << count(tests.size() - ran) << " not started after a failure.\n";
     std::cout << "[  PASSED  ] " << count(namesOf(tests, outcomes, Verdict::kPassed).size()) << ".\n";
-    list("[  SKIPPED ] ", namesOf(tests, outcomes, Verdict::kSkipped));
+    const std::vector<std::string> skipped = namesOf(tests, outcomes, Verdict::kSkipped);
+    list("[  SKIPPED ] ", skipped);
     const std::vector<std::string> failed = namesOf(tests, outcomes, Verdict::kFailed);
     list("[  FAILED  ] ", failed);
     if (!failed.empty())
         std::cout << "\n " << failed.size() << " FAILED " << (failed.size() == 1 ? "TEST" : "TESTS") << "\n";
     std::cout << std::flush;
-    return failed.empty() && ran == tests.size();
+    if (!failed.empty() || ran < tests.size()) return Verdict::kFailed;
+    return skipped.size() == tests.size() ? Verdict::kSkipped : Verdict::kPassed;
 }
 
 /// Gives whether it could write the report, if one was asked for.
@@ -172,12 +178,13 @@ void noteTheShard() {
 }
 
 /// Runs every selected test `--gtest_repeat` times, each time reporting all that ran; stops at a failure under
-/// --gtest_fail_fast.
+/// --gtest_fail_fast. Ends with `skippedCode` when every test was skipped every time.
 int runEachInAChild(const ChildSetup& setup, const std::vector<SelectedTest>& tests,
-                    const std::optional<ReportFile>& reportFile) {
+                    const std::optional<ReportFile>& reportFile, int skippedCode) {
     const int repeat = GTEST_FLAG_GET(repeat);
     ShuffleSeed seeds;
     bool passed = true;
+    bool skipped = true;
     for (int iteration = 1; (repeat < 0 || iteration <= repeat) && (passed || !GTEST_FLAG_GET(fail_fast));
          ++iteration) {
         if (repeat != 1) std::cout << "\nRepeating all tests (iteration " << iteration << ") . . .\n\n";
@@ -189,31 +196,68 @@ int runEachInAChild(const ChildSetup& setup, const std::vector<SelectedTest>& te
         const Clock::time_point start = Clock::now();
         const Outcomes outcomes = runInChildren(setup, tests, order);
         const Clock::duration time = Clock::now() - start;
-        passed = summarise(tests, outcomes, time) && passed;
+        const Verdict verdict = summarise(tests, outcomes, time);
+        passed = verdict != Verdict::kFailed && passed;
+        skipped = verdict == Verdict::kSkipped && skipped;
         passed = writeReport(reportFile, outcomes, startedAt, time) && passed;
     }
-    return passed ? 0 : 1;
+    if (!passed) return 1;
+    return skipped ? skippedCode : 0;
+}
+
+/// gtest's filter has no way to select these alone: ':' and '-' divide it, '*' and '?' match more than themselves,
+/// and one name is the name of every test that has it. Gives a line for each such test.
+std::string namesThatAFilterCannotSelect() {
+    const testing::UnitTest& program = *testing::UnitTest::GetInstance();
+    std::set<std::string> names;
+    std::string refused;
+    for (int i = 0; i < program.total_test_suite_count(); ++i) {
+        const testing::TestSuite& suite = *program.GetTestSuite(i);
+        for (int j = 0; j < suite.total_test_count(); ++j) {
+            const std::string name = std::string(suite.name()) + "." + suite.GetTestInfo(j)->name();
+            const char* why = name.find_first_of("*?:-") != name.npos ? "it holds one of * ? : -"
+                              : !names.insert(name).second            ? "another test has this name"
+                                                                      : nullptr;
+            if (why) refused += "gtest's filter cannot select exactly: " + name + " (" + why + "); rename it\n";
+        }
+    }
+    return refused;
+}
+
+bool has(const Command& command, std::string_view flag) {
+    return std::ranges::find(command, flag) != command.end();
 }
 
 }  // namespace
 
 int runSelectedTests(const Command& command) {
-    if (asksForOneRunAtMost()) return RUN_ALL_TESTS();
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    const bool child = has(command, kChildFlag);
+    const bool underCtest = !child && has(command, kCtestFlag);
     Command self = command;
     self.front() = "/proc/self/exe";  // Even if the file that it was started from has gone since.
     std::vector<SelectedTest> tests;
     ChildSetup setup;
-    const auto runsInItself = [&] { return tests.empty() || (tests.size() == 1 && GTEST_FLAG_GET(repeat) == 1); };
+    bool inItself = false;
     try {
-        tests = selectedTests(self);
-        if (!runsInItself()) setup = childSetup(self);
+        if (const std::string refused = namesThatAFilterCannotSelect(); !refused.empty())
+            throw std::runtime_error(refused);
+        setup = childSetup(self);
+        inItself = !underCtest && asksForOneRunAtMost();
+        if (!inItself) {
+            tests = selectedTests(self);
+            if (underCtest && tests.empty())
+                throw std::runtime_error("the filter selects no test: " + GTEST_FLAG_GET(filter));
+            inItself = !underCtest && (tests.empty() || (tests.size() == 1 && GTEST_FLAG_GET(repeat) == 1));
+        }
     } catch (const std::exception& error) {
         std::cerr << error.what() << std::endl;
         return 1;
     }
-    if (runsInItself()) return RUN_ALL_TESTS();
+    if (inItself) return runInItself(setup.limit, child);
     const std::string program = std::filesystem::path(command.front()).filename();
-    return runEachInAChild(setup, tests, requestedReport(GTEST_FLAG_GET(output), program));
+    return runEachInAChild(setup, tests, requestedReport(GTEST_FLAG_GET(output), program),
+                           underCtest ? kSkippedUnderCtest : 0);
 }
 
 }  // namespace support

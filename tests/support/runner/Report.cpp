@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace support {
 namespace {
@@ -82,11 +83,37 @@ json jsonReport(const std::vector<json>& entries, std::chrono::system_clock::tim
             {"testsuites", suites}};
 }
 
-/// XML 1.0 holds no control characters but these three.
-std::string xmlText(std::string text) {
-    std::ranges::replace_if(
-        text, [](unsigned char c) { return c < 0x20 && c != '\n' && c != '\t' && c != '\r'; }, '?');
-    return text;
+/// The length of the UTF-8 sequence at `at` if it is a character that XML 1.0 holds, or 0.
+size_t xmlCharacterAt(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return lead >= 0x20 || lead == '\n' || lead == '\t' || lead == '\r' ? 1 : 0;
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || at + length > text.size()) return 0;
+    char32_t code = lead & (0x7F >> length);
+    for (size_t i = at + 1; i < at + length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        code = code << 6 | (byte(i) & 0x3F);
+    }
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};  // Anything shorter is spelt too long.
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code >= kLeast[length] && code <= 0x10FFFF && !surrogate && code != 0xFFFE && code != 0xFFFF ? length : 0;
+}
+
+/// XML 1.0 holds no control characters but three, and this report is UTF-8: a crashed test's output may hold any byte.
+/// A control character becomes '?', and any other byte that is not part of a character U+FFFD, as in the JSON report.
+std::string xmlText(std::string_view text) {
+    std::string held;
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = xmlCharacterAt(text, at);
+        if (length > 0) {
+            held.append(text.substr(at, length));
+            at += length;
+        } else {
+            held += static_cast<unsigned char>(text[at++]) < 0x20 ? "?" : "\uFFFD";
+        }
+    }
+    return held;
 }
 
 /// gtest's XML has what its JSON has, but for times in plain seconds and words in lower case.

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <iconv.h>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include "RunSamples.h"
 #include "scratch/ScratchFolder.h"
@@ -77,6 +79,34 @@ TEST(EachInAChild, GivesOneReportOfEveryTestACrashedOneIncluded) {
                                                  {"Sample.FaultsWhenAsked", true}};
         EXPECT_EQ(report.failed, failed);
     }
+}
+
+/// Whether the text is UTF-8 throughout, as the C library's converter reads it.
+bool isUtf8(std::string text) {
+    const iconv_t converter = iconv_open("UTF-32LE", "UTF-8");
+    char* in = text.data();
+    size_t inLeft = text.size();
+    std::string out(4 * text.size() + 4, '\0');
+    char* into = out.data();
+    size_t outLeft = out.size();
+    const bool converted = iconv(converter, &in, &inLeft, &into, &outLeft) != static_cast<size_t>(-1);
+    iconv_close(converter);
+    return converted && inLeft == 0;
+}
+
+// XML is UTF-8 here, and a reader drops the whole report at a byte that is not; a crashed test's output may hold any.
+TEST(EachInAChild, ReplacesBytesThatAreNotUtf8InTheXmlReport) {
+    const support::ScratchFolder folder;
+    const std::filesystem::path file = folder.path() / "report.xml";
+    const samples::Finished run =
+        samples::run({"--gtest_output=xml:" + file.string()}, {samples::fault("abort, with bytes that are not UTF-8")});
+    EXPECT_EQ(run.status, 1) << run.output;
+
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    EXPECT_TRUE(isUtf8(text.str()));
+    EXPECT_THAT(text.str(), testing::HasSubstr("bad \uFFFD\uFFFD bytes \uFFFD("));
+    EXPECT_EQ(readXml(file).failed.at("Sample.FaultsWhenAsked"), true);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <thread>
 
 #include "RunSamples.h"
 #include "process/ChildProcess.h"
@@ -50,7 +52,7 @@ TEST(EachInAChild, ReportsEachTestAsItsOwnResultSays) {
         {"fail", "[  FAILED  ] Sample.FaultsWhenAsked (exit code 1,", "failing as asked", "FAILED  ] 1 test"},
         {"abort", "[  FAILED  ] Sample.FaultsWhenAsked (ended without a result, exit code 134,", "in process",
          "FAILED  ] 1 test"},
-        {"fail, then exit 0", "[  FAILED  ] Sample.FaultsWhenAsked (ended without a result, exit code 0,",
+        {"fail, then exit 0", "[  FAILED  ] Sample.FaultsWhenAsked (ended without a result, exit code 1,",
          "failing as asked", "FAILED  ] 1 test"},
         {"exit 3 after passing", "[  FAILED  ] Sample.FaultsWhenAsked (exit code 3 after its test ended,", "in process",
          "FAILED  ] 1 test"},
@@ -71,12 +73,35 @@ TEST(EachInAChild, ReportsEachTestAsItsOwnResultSays) {
     }
 }
 
-// So that CTest, which runs one test at a time, and a debugger see the test itself.
+// So that a debugger sees the test itself.
 TEST(EachInAChild, RunsASingleSelectedTestInItsOwnProcess) {
     for (const std::string filter : {"Sample.Second", "Sample.Sec*"}) {
         SCOPED_TRACE(filter);
         const samples::Finished run = samples::run({"--gtest_filter=" + filter});
         EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_THAT(run.output, HasSubstr("in process " + std::to_string(run.pid) + "\n"));
+    }
+}
+
+// Run in the program itself, a test ends the program as its own result says, whatever the process does after it.
+TEST(EachInAChild, EndsASingleTestAsItsOwnResultSays) {
+    const struct {
+        std::string fault;
+        int status;
+        std::string line;
+    } cases[] = {
+        {"none", 0, "[       OK ] Sample.FaultsWhenAsked ("},
+        {"skip", 0, "[  SKIPPED ] Sample.FaultsWhenAsked ("},
+        {"fail", 1, "[  FAILED  ] Sample.FaultsWhenAsked ("},
+        {"fail, then exit 0", 1, "[  FAILED  ] Sample.FaultsWhenAsked (the process exited before its test ended)"},
+        {"fail, then _exit 0 on the way out", 1, "[  FAILED  ] Sample.FaultsWhenAsked ("},
+        {"exit 3 after passing", 3, "[       OK ] Sample.FaultsWhenAsked ("},
+    };
+    for (const auto& [name, status, line] : cases) {
+        SCOPED_TRACE(name);
+        const samples::Finished run = samples::run({"--gtest_filter=Sample.FaultsWhenAsked"}, {fault(name)});
+        EXPECT_EQ(run.status, status) << run.output;
+        EXPECT_THAT(run.output, HasSubstr(line));
         EXPECT_THAT(run.output, HasSubstr("in process " + std::to_string(run.pid) + "\n"));
     }
 }
@@ -115,28 +140,95 @@ bool isRunning(const std::string& pid) {
     return nameEnd != line.npos && line.size() > nameEnd + 2 && line[nameEnd + 2] != 'Z';
 }
 
-// The name comes at the start, so that a hang under a harness that kills the whole program still shows which test.
-TEST(EachInAChild, NamesATestWhenItStartsAndKillsItAtTheTimeLimit) {
-    const Clock::time_point start = Clock::now();
-    support::ChildProcess runner(samples::command({}, {fault("hang"), "QUORLIX_TEST_TIMEOUT=3"}));
-    std::optional<Clock::time_point> named, failed;
-    std::string output;
-    for (std::string line; !failed && !(line = runner.readLine()).empty();) {
-        output += line + "\n";
-        if (!named && line == "[ RUN      ] Sample.FaultsWhenAsked") named = Clock::now();
-        if (line.starts_with("[  FAILED  ] Sample.FaultsWhenAsked (")) failed = Clock::now();
-    }
-    output += runner.readToEnd();
-    EXPECT_EQ(runner.wait(), 1) << output;
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(30));
+/// Whether the process ends within a few seconds; one that was killed may take a moment to go.
+bool endsSoon(const std::string& pid) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
+    while (isRunning(pid) && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return !isRunning(pid);
+}
 
-    ASSERT_TRUE(named && failed) << output;
-    EXPECT_GE(*failed - *named, std::chrono::seconds(2));
-    EXPECT_THAT(output, HasSubstr("[  FAILED  ] Sample.FaultsWhenAsked (killed at the time limit of 3 s,"));
-    EXPECT_THAT(output, HasSubstr("[  PASSED  ] 3 tests.\n"));
-    std::smatch holder;
-    ASSERT_TRUE(std::regex_search(output, holder, std::regex("hanging, with process (\\d+) holding"))) << output;
-    EXPECT_FALSE(isRunning(holder[1])) << "the test's own child outlived it";
+/// The process that the sample names in its output with these words before its number.
+std::string processNamed(const std::string& output, const std::string& words) {
+    std::smatch found;
+    return std::regex_search(output, found, std::regex(words + " (\\d+)")) ? found[1].str() : "";
+}
+
+// The name comes at the start, so that a hang under a harness that kills the whole program still shows which test.
+// The limit holds for a single test in the program itself too, when it leads its process group as a shell's job does.
+TEST(EachInAChild, NamesATestWhenItStartsAndKillsItAtTheTimeLimit) {
+    const struct {
+        std::string filter;
+        std::string failed;
+        std::string passed;
+    } cases[] = {
+        {"Sample.*", "[  FAILED  ] Sample.FaultsWhenAsked (killed at the time limit of 3 s,",
+         "[  PASSED  ] 3 tests.\n"},
+        {"Sample.FaultsWhenAsked", "[  FAILED  ] Sample.FaultsWhenAsked (killed at the time limit of 3 s)", ""},
+    };
+    for (const auto& [filter, failedLine, passed] : cases) {
+        SCOPED_TRACE(filter);
+        const Clock::time_point start = Clock::now();
+        support::ChildProcess runner(
+            samples::command({"--gtest_filter=" + filter}, {fault("hang"), "QUORLIX_TEST_TIMEOUT=3"}),
+            {.ownGroup = true});
+        std::optional<Clock::time_point> named, failed;
+        std::string output;
+        while (!failed && !runner.outputEnded()) {
+            const std::string line = runner.readLine();
+            output += line + "\n";
+            if (!named && line == "[ RUN      ] Sample.FaultsWhenAsked") named = Clock::now();
+            if (line.starts_with("[  FAILED  ] Sample.FaultsWhenAsked (")) failed = Clock::now();
+        }
+        output += runner.readToEnd();
+        EXPECT_NE(runner.wait(), 0) << output;
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(30));
+
+        ASSERT_TRUE(named && failed) << output;
+        EXPECT_GE(*failed - *named, std::chrono::seconds(2));
+        EXPECT_THAT(output, HasSubstr(failedLine));
+        EXPECT_THAT(output, HasSubstr(passed));
+        const std::string holder = processNamed(output, "hanging, with process");
+        ASSERT_FALSE(holder.empty()) << output;
+        EXPECT_TRUE(endsSoon(holder)) << "the test's own child outlived it";
+    }
+}
+
+// What a test leaves in its process group goes when the test's process ends. One that it sets apart in a session of its
+// own cannot be reached, and holds the output open: that fails the test at once, and says so.
+TEST(EachInAChild, EndsWhatATestLeavesBehindAndSaysWhatHoldsItsOutput) {
+    const support::ScratchFolder folder;
+    const std::string named = "QUORLIX_SAMPLE_LEFT=" + (folder.path() / "left").string();
+    const samples::Finished left = samples::run({}, {fault("leave a process"), named});
+    EXPECT_EQ(left.status, 0) << left.output;
+    EXPECT_THAT(left.output, HasSubstr("[       OK ] Sample.FaultsWhenAsked ("));
+    std::string server;
+    std::getline(std::ifstream(folder.path() / "left"), server);
+    ASSERT_FALSE(server.empty()) << left.output;
+    EXPECT_TRUE(endsSoon(server)) << "the process that the test left outlived it";
+
+    const Clock::time_point start = Clock::now();
+    const samples::Finished held =
+        samples::run({}, {fault("leave a process that holds the output"), "QUORLIX_TEST_TIMEOUT=20"});
+    const std::string apart = processNamed(held.output, "leaving process");
+    if (!apart.empty()) kill(std::stoi(apart), SIGKILL);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(15));
+    EXPECT_EQ(held.status, 1) << held.output;
+    EXPECT_THAT(held.output, HasSubstr("[  FAILED  ] Sample.FaultsWhenAsked (its process ended, but one that it left "
+                                       "outside its process group still holds its output,"));
+    EXPECT_THAT(held.output, HasSubstr("[  PASSED  ] 3 tests.\n"));
+}
+
+// The runner's own tests may be run with gtest's settings; the samples that they run must not take them up.
+TEST(EachInAChild, RunsTheSamplesWithoutTheCallersGtestSettings) {
+    const support::ScratchFolder folder;
+    setenv("GTEST_BRIEF", "1", 1);
+    setenv("GTEST_OUTPUT", ("xml:" + (folder.path() / "reports/").string()).c_str(), 1);
+    const samples::Finished run = samples::run({});
+    unsetenv("GTEST_BRIEF");
+    unsetenv("GTEST_OUTPUT");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(occurrences(run.output, "[       OK ] Sample."), 4U) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "reports"));
 }
 
 TEST(EachInAChild, RefusesATimeLimitThatIsNotAWholeNumberOfSeconds) {

@@ -1,31 +1,84 @@
 #include "RunSamples.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <regex>
 
 #include "process/ChildProcess.h"
+#include "scratch/ScratchFolder.h"
 
 namespace samples {
+namespace {
 
-std::vector<std::string> command(const std::vector<std::string>& flags, const std::vector<std::string>& variables) {
+/// `env` words that unset every variable which would steer the samples or gtest, whatever this program was run with.
+std::vector<std::string> cleanEnvironment(const std::vector<std::string>& variables) {
     std::vector<std::string> words{"env"};
-    // Only the variables given steer the samples, whatever this program was run with.
-    for (const char* steering : {"QUORLIX_SAMPLE_FAULT", "QUORLIX_SAMPLE_TRACE", "QUORLIX_TEST_TIMEOUT",
-                                 "GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX"}) {
-        words.insert(words.end(), {"-u", steering});
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view text(*variable);
+        const std::string_view name = text.substr(0, text.find('='));
+        if (name.starts_with("GTEST_") || name.starts_with("QUORLIX_SAMPLE_") || name == "QUORLIX_TEST_TIMEOUT") {
+            words.insert(words.end(), {"-u", std::string(name)});
+        }
     }
     words.insert(words.end(), variables.begin(), variables.end());
-    words.push_back(std::filesystem::read_symlink("/proc/self/exe"));
+    return words;
+}
+
+std::string thisProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
+
+Finished finish(const std::vector<std::string>& command) {
+    support::ChildProcess child(command);
+    Finished finished{.pid = child.pid()};
+    finished.output = child.readToEnd();
+    finished.status = child.wait();
+    return finished;
+}
+
+/// A build that holds nothing but this program's tests, registered as the project registers them.
+void writeProject(const std::filesystem::path& folder) {
+    std::ofstream(folder / "CMakeLists.txt")
+        << "cmake_minimum_required(VERSION 3.25)\nproject(samples NONE)\nenable_testing()\n"
+        << "include([==[" << QUORLIX_SOURCE_DIR << "/cmake/Targets.cmake]==])\n"
+        << "add_executable(samples IMPORTED)\n"
+        << "set_target_properties(samples PROPERTIES IMPORTED_LOCATION [==[" << thisProgram() << "]==])\n"
+        << "quorlix_discover_tests(samples)\n";
+}
+
+}  // namespace
+
+std::vector<std::string> command(const std::vector<std::string>& flags, const std::vector<std::string>& variables) {
+    std::vector<std::string> words = cleanEnvironment(variables);
+    words.push_back(thisProgram());
     words.push_back("--gtest_filter=Sample.*");
     words.insert(words.end(), flags.begin(), flags.end());
     return words;
 }
 
 Finished run(const std::vector<std::string>& flags, const std::vector<std::string>& variables) {
-    support::ChildProcess child(command(flags, variables));
-    Finished finished{.pid = child.pid()};
-    finished.output = child.readToEnd();
-    finished.status = child.wait();
-    return finished;
+    return finish(command(flags, variables));
+}
+
+Finished underCtest(const std::string& regex, const std::vector<std::string>& variables) {
+    const support::ScratchFolder folder;
+    writeProject(folder.path());
+    const std::string build = (folder.path() / "build").string();
+    support::run({CMAKE_COMMAND_PATH, "-S", folder.path().string(), "-B", build});
+    std::vector<std::string> words = cleanEnvironment(variables);
+    words.insert(words.end(), {CTEST_COMMAND_PATH, "--test-dir", build, "--output-on-failure", "-R", regex});
+    return finish(words);
+}
+
+std::multimap<std::string, std::string> verdicts(const std::string& ctestOutput) {
+    static const std::regex line(R"(Test +#\d+: (\S+) \.*[ *]*(\w+))");
+    std::multimap<std::string, std::string> found;
+    for (std::sregex_iterator at(ctestOutput.begin(), ctestOutput.end(), line), end; at != end; ++at) {
+        found.emplace((*at)[1], (*at)[2]);
+    }
+    return found;
 }
 
 std::string fault(const std::string& name) {

@@ -2,13 +2,14 @@
 
 #include <sys/types.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace samples {
 
 /// This program's samples run as a maintainer would run them: `env <variables> <this program> --gtest_filter=Sample.*
-/// <flags>`, with no other variable that steers them. A later filter in `flags` wins.
+/// <flags>`, with no other variable that steers them, and none of gtest's own. A later filter in `flags` wins.
 std::vector<std::string> command(const std::vector<std::string>& flags, const std::vector<std::string>& variables);
 
 struct Finished {
@@ -18,6 +19,13 @@ struct Finished {
 };
 
 Finished run(const std::vector<std::string>& flags, const std::vector<std::string>& variables = {});
+
+/// This program's tests that `regex` selects, as CTest runs them: registered by the project's own discovery in a
+/// scratch build of their own, with `variables` set for the discovery and the tests.
+Finished underCtest(const std::string& regex, const std::vector<std::string>& variables);
+
+/// CTest's word for each test that it ran, by name: "Passed", "Failed", "Skipped" and the like.
+std::multimap<std::string, std::string> verdicts(const std::string& ctestOutput);
 
 /// The variable that makes Sample.FaultsWhenAsked do this fault.
 std::string fault(const std::string& name);

@@ -1,0 +1,73 @@
+#include "runner/InItself.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+namespace support {
+namespace {
+
+// The test that runs, or ran last. Plain storage, since the time limit may strike while the program's objects go.
+std::mutex currentMutex;
+char current[1024] = "the program";
+std::atomic<bool> inATest = false;
+
+/// A test that ends the process from inside itself has no result, whatever the exit code that it gave.
+void refuseAnExitFromInsideATest() {
+    if (!inATest) return;
+    std::printf("\n[  FAILED  ] %s (the process exited before its test ended)\n", current);
+    std::fflush(stdout);
+    std::_Exit(1);
+}
+
+class OwnResult : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo& test) override {
+        {
+            const std::lock_guard lock(currentMutex);
+            std::snprintf(current, sizeof current, "%s.%s", test.test_suite_name(), test.name());
+        }
+        inATest = true;
+        // After whatever the program registered before, so that this runs first.
+        static const int registered = std::atexit(refuseAnExitFromInsideATest);
+        (void)registered;
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override { inATest = false; }
+};
+
+/// Names the test and kills it at the limit, from a thread of its own, using only what is safe while the program ends.
+void killAtTheLimit(std::chrono::seconds limit) {
+    std::thread([limit] {
+        std::this_thread::sleep_for(limit);
+        char line[sizeof current + 64];
+        int length = 0;
+        {
+            const std::lock_guard lock(currentMutex);
+            length = std::snprintf(line, sizeof line, "\n[  FAILED  ] %s (killed at the time limit of %lld s)\n",
+                                   current, static_cast<long long>(limit.count()));
+        }
+        (void)!write(STDOUT_FILENO, line, static_cast<size_t>(length));
+        kill(getpgrp() == getpid() ? 0 : getpid(), SIGKILL);
+    }).detach();
+}
+
+}  // namespace
+
+int runInItself(std::chrono::seconds limit, bool timedByAParent) {
+    testing::UnitTest::GetInstance()->listeners().Append(new OwnResult);
+    if (!timedByAParent) killAtTheLimit(limit);
+    const int result = RUN_ALL_TESTS();
+    if (result != 0) {  // No destructor on the way out may turn this into a pass.
+        std::fflush(nullptr);
+        std::_Exit(result);
+    }
+    return result;
+}
+
+}  // namespace support

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <chrono>
+
+namespace support {
+
+/// Runs the selected test, one at most, in this process, as under a debugger, and gives the program's exit code.
+/// The program ends as the test's own result says: with 1 when the test failed, whatever a destructor on the way out
+/// does, and when the process exits from inside the test. Unless a parent keeps the time, a test that runs past
+/// `limit` is named and killed, with its whole process group when this process leads one.
+int runInItself(std::chrono::seconds limit, bool timedByAParent);
+
+}  // namespace support
