@@ -15,8 +15,9 @@ extern "C" const char* __asan_default_options() {
 }
 
 extern "C" const char* __lsan_default_suppressions() {
-    // What the VM inflates its jar with is held from the Java heap, where the leak checker does not look.
-    return "leak:libjvm.so\nleak:libzip.so\nleak:libz.so\n";
+    // What the VM inflates its jar with is held from the Java heap, where the leak checker does not look. And a real
+    // window leaves SDL's D-Bus connection open at the end.
+    return "leak:libjvm.so\nleak:libzip.so\nleak:libz.so\nleak:libdbus-1.so\n";
 }
 #elif defined(__SANITIZE_THREAD__)
 extern "C" const char* __tsan_default_options() {
