@@ -17,10 +17,12 @@ namespace {
 std::mutex currentMutex;
 char current[1024] = "the program";
 std::atomic<bool> inATest = false;
+/// The process that runs the test, which is not a child that the test forks and that exits as it pleases.
+std::atomic<pid_t> testProcess = 0;
 
 /// A test that ends the process from inside itself has no result, whatever the exit code that it gave.
 void refuseAnExitFromInsideATest() {
-    if (!inATest) return;
+    if (!inATest || getpid() != testProcess) return;
     std::printf("\n[  FAILED  ] %s (the process exited before its test ended)\n", current);
     std::fflush(stdout);
     std::_Exit(1);
@@ -32,6 +34,7 @@ class OwnResult : public testing::EmptyTestEventListener {
             const std::lock_guard lock(currentMutex);
             std::snprintf(current, sizeof current, "%s.%s", test.test_suite_name(), test.name());
         }
+        testProcess = getpid();
         inATest = true;
         // After whatever the program registered before, so that this runs first.
         static const int registered = std::atexit(refuseAnExitFromInsideATest);

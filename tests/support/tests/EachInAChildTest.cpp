@@ -96,6 +96,7 @@ TEST(EachInAChild, EndsASingleTestAsItsOwnResultSays) {
         {"fail, then exit 0", 1, "[  FAILED  ] Sample.FaultsWhenAsked (the process exited before its test ended)"},
         {"fail, then _exit 0 on the way out", 1, "[  FAILED  ] Sample.FaultsWhenAsked ("},
         {"exit 3 after passing", 3, "[       OK ] Sample.FaultsWhenAsked ("},
+        {"pass, with a forked child that exits", 0, "[       OK ] Sample.FaultsWhenAsked ("},
     };
     for (const auto& [name, status, line] : cases) {
         SCOPED_TRACE(name);

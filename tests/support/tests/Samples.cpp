@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -94,6 +95,15 @@ const std::map<std::string, std::function<void()>> kFaults = {
          exitWithZeroOnTheWayOut.armed = true;
      }},
     {"exit 3 after passing", [] { std::atexit([] { std::_Exit(3); }); }},
+    {"pass, with a forked child that exits",
+     [] {
+         std::fflush(nullptr);
+         const pid_t child = fork();
+         if (child == 0) std::exit(0);
+         int status = -1;
+         waitpid(child, &status, 0);
+         EXPECT_EQ(status, 0) << "the forked child did not exit as it asked";
+     }},
     {"skip", [] { GTEST_SKIP() << "skipping as asked"; }},
     {"hang", hang},
     {"leave a process",
