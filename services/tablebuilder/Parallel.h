@@ -33,8 +33,8 @@ void forEachIndex(int count, const MakeScratch& makeScratch, const Work& work) {
         }
     };
     {
-        std::vector<std::jthread> helpers;
-        for (unsigned i = 1; i < std::thread::hardware_concurrency(); ++i) helpers.emplace_back(takeBatches);
+        std::vector<std::jthread> workers;
+        for (unsigned i = 1; i < std::thread::hardware_concurrency(); ++i) workers.emplace_back(takeBatches);
         takeBatches();
     }
     if (failure) std::rethrow_exception(failure);

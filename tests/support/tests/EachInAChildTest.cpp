@@ -194,8 +194,8 @@ TEST(EachInAChild, NamesATestWhenItStartsAndKillsItAtTheTimeLimit) {
     }
 }
 
-// What a test leaves in its process group goes when the test's process ends. One that it sets apart in a session of its
-// own cannot be reached, and holds the output open: that fails the test at once, and says so.
+// What a test leaves in its process group goes when the test's process ends. One that it moves out with setsid cannot
+// be reached, and holds the output open: that fails the test after a short grace, and says so.
 TEST(EachInAChild, EndsWhatATestLeavesBehindAndSaysWhatHoldsItsOutput) {
     const support::ScratchFolder folder;
     const std::string named = "QUORLIX_SAMPLE_LEFT=" + (folder.path() / "left").string();
