@@ -66,7 +66,8 @@ Finished underCtest(const std::string& regex, const std::vector<std::string>& va
     const support::ScratchFolder folder;
     writeProject(folder.path());
     const std::string build = (folder.path() / "build").string();
-    support::run({CMAKE_COMMAND_PATH, "-S", folder.path().string(), "-B", build});
+    // With the project's own generator, whose tool the package list holds.
+    support::run({CMAKE_COMMAND_PATH, "-G", "Ninja", "-S", folder.path().string(), "-B", build});
     std::vector<std::string> words = cleanEnvironment(variables);
     words.insert(words.end(), {CTEST_COMMAND_PATH, "--test-dir", build, "--output-on-failure", "-R", regex});
     return finish(words);
