@@ -53,11 +53,13 @@ void expectAt(const Driver& game, const std::string& file, Vec2 expected) {
     EXPECT_LT((centre - expected).length(), 0.01f) << file << " is at " << PrintToString(centre);
 }
 
-/// Goes to the daily challenge, and comes back to a new home screen.
+/// Goes to the daily challenge, past its introduction, and comes back to a new home screen.
 void visitTheChallenge(Driver& game) {
     game.tapPicture("icon_challenge.png");
     game.waitFor<DailyScene>();
-    game.tapPicture("challenge_close.png");
+    // A player with a provider's account sees no introduction, but a claim of the day's money first.
+    if (game.seesPicture("challenge_close.png")) game.tapPicture("challenge_close.png");
+    game.waitUntil([&] { return game.seesPicture("challenge_nav_back.png"); });
     game.tapPicture("challenge_nav_back.png");
     game.waitFor<LoadingScene>();
     game.advance(kEntranceSeconds);
@@ -303,22 +305,27 @@ TEST_P(GuestChoice, HoldsOnALaterHomeScreen) {
     expectTheGuestStored();
 }
 
-// The stored Google token is refused, so the chain asks a host that never answers.
+// The stored Google token is refused, so the chain asks a host that never answers, and the player visits the challenge
+// meanwhile: the home screen that comes back is the one that shows the failure.
 TEST(LoadingScene, TheChainGivesUpASignInThatNeverAnswersAndAsksAgain) {
     constexpr float kSignInSeconds = 60;
+    constexpr float kTimeForTheVisit = 5;
     Driver game;
     game.server.reply("POST /login", "{}", 401);
     game.host.setLoginAnswer(Answer::Later);
     launchAgain(game, User::LoginFrom::Google);
     // The chain runs during the intro, and asks the host within a few frames of its sign-in's start.
     game.waitUntil([&] { return game.host.callsTo("login").size() == 1; });
-    game.advance(kSignInSeconds - 1);
+    game.advance(kSignInSeconds - kTimeForTheVisit);
+    visitTheChallenge(game);
     EXPECT_FALSE(game.sees(kFailureText));
     EXPECT_THAT(game.host.contentsOf("loading_config_end"), IsEmpty());
 
-    game.waitUntil([&] { return !game.host.contentsOf("loading_config_end").empty(); }, 1);
+    game.waitUntil([&] { return !game.host.contentsOf("loading_config_end").empty(); }, kTimeForTheVisit);
     EXPECT_THAT(game.host.contentsOf("loading_config_end"), ElementsAre("login"));
     game.advance(0.5f);
+    game.picture("home-sign-in-given-up");
+    EXPECT_FALSE(game.find<engine::VideoPlayer>());
     EXPECT_TRUE(game.sees(kFailureText) && game.seesPicture("net_error.png"));
     game.restoreRoute("POST /login");
     game.host.answerLogin(zr::Bridge::LoginWith::Google, true);
