@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -45,8 +46,13 @@ class OwnResult : public testing::EmptyTestEventListener {
 };
 
 /// Names the test and kills it at the limit, from a thread of its own, using only what is safe while the program ends.
+/// Returns once the thread sleeps: a test may fork, and a child forked while a thread starts may inherit a lock of the
+/// allocator's that nobody will release, and then hang in its leak check.
 void killAtTheLimit(std::chrono::seconds limit) {
-    std::thread([limit] {
+    std::promise<void> started;
+    std::future<void> sleeping = started.get_future();
+    std::thread([limit, started = std::move(started)]() mutable {
+        started.set_value();
         std::this_thread::sleep_for(limit);
         char line[sizeof current + 64];
         int length = 0;
@@ -58,6 +64,7 @@ void killAtTheLimit(std::chrono::seconds limit) {
         (void)!write(STDOUT_FILENO, line, static_cast<size_t>(length));
         kill(getpgrp() == getpid() ? 0 : getpid(), SIGKILL);
     }).detach();
+    sleeping.wait();
 }
 
 }  // namespace

@@ -107,6 +107,17 @@ TEST(EachInAChild, EndsASingleTestAsItsOwnResultSays) {
     }
 }
 
+// A child forked while the time limit's thread starts may inherit a lock of the allocator that nobody releases, and
+// hang in its leak check. That struck about one run in forty, so a few hundred runs show it.
+TEST(EachInAChild, LetsASingleTestForkAsItsTimeLimitStarts) {
+    for (int run = 0; run < 200; ++run) {
+        const samples::Finished finished =
+            samples::run({"--gtest_filter=Sample.FaultsWhenAsked"},
+                         {fault("pass, with a forked child that exits"), "QUORLIX_TEST_TIMEOUT=3"});
+        ASSERT_EQ(finished.status, 0) << "run " << run << ":\n" << finished.output;
+    }
+}
+
 std::multiset<std::string> linesOf(const std::filesystem::path& file) {
     std::multiset<std::string> lines;
     std::ifstream stream(file);

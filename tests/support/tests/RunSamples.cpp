@@ -30,8 +30,9 @@ std::string thisProgram() {
     return std::filesystem::read_symlink("/proc/self/exe");
 }
 
+/// Runs the command as a shell runs a job, in a process group of its own, which a sample's time limit then ends whole.
 Finished finish(const std::vector<std::string>& command) {
-    support::ChildProcess child(command);
+    support::ChildProcess child(command, {.ownGroup = true});
     Finished finished{.pid = child.pid()};
     finished.output = child.readToEnd();
     finished.status = child.wait();
