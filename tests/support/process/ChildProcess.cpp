@@ -12,6 +12,7 @@
 #include <csignal>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace support {
@@ -46,7 +47,34 @@ bool readyBy(int file, ChildProcess::Clock::time_point deadline) {
     }
 }
 
+int openProcessFile(pid_t pid) {
+    return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+}
+
+ProcessFileOpener processFileOpener = openProcessFile;
+
+// How often a child's end is looked for when the kernel cannot watch it.
+constexpr std::chrono::milliseconds kLook{10};
+
+/// Whether the child has ended by the deadline, looked for every few milliseconds. It stays a zombie for wait().
+bool seenEndingBy(pid_t pid, ChildProcess::Clock::time_point deadline) {
+    for (;;) {
+        siginfo_t ended{};
+        if (waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 && errno != EINTR) {
+            return true;  // No such child any more.
+        }
+        if (ended.si_pid == pid) return true;
+        const auto left = deadline - ChildProcess::Clock::now();
+        if (left <= ChildProcess::Clock::duration::zero()) return false;
+        std::this_thread::sleep_for(std::min<ChildProcess::Clock::duration>(left, kLook));
+    }
+}
+
 }  // namespace
+
+ProcessFileOpener openProcessFilesWith(ProcessFileOpener opener) {
+    return std::exchange(processFileOpener, opener);
+}
 
 ChildProcess::ChildProcess(std::vector<std::string> command, const ChildStart& start) : ownGroup_(start.ownGroup) {
     const std::vector<char*> words = wordsOf(command);
@@ -104,8 +132,9 @@ std::string ChildProcess::readToEnd(Clock::time_point deadline) {
 
 bool ChildProcess::endsBy(Clock::time_point deadline) const {
     if (pid_ <= 0) return true;
-    const int process = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
-    if (process < 0) return true;  // A kernel that cannot watch a process leaves the limit to the output's end.
+    const int process = processFileOpener(pid_);
+    // A kernel older than the call, or a sandbox that refuses it.
+    if (process < 0) return seenEndingBy(pid_, deadline);
     const bool ended = readyBy(process, deadline);
     close(process);
     return ended;

@@ -56,6 +56,12 @@ private:
     bool ended_ = false;
 };
 
+/// Opens a file that polls ready once the process ends, as the kernel's pidfd_open does, or gives -1 and sets errno.
+using ProcessFileOpener = int (*)(pid_t);
+/// Replaces the opener that endsBy uses, so that a test can stand for a kernel or a sandbox that refuses the call.
+/// Gives the one that it replaced.
+ProcessFileOpener openProcessFilesWith(ProcessFileOpener opener);
+
 /// Runs a command to its end and gives its output. Throws when it fails.
 std::string run(std::vector<std::string> command);
 
