@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <random>
-#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -205,20 +205,36 @@ int runEachInAChild(const ChildSetup& setup, const std::vector<SelectedTest>& te
     return skipped ? skippedCode : 0;
 }
 
+/// As the discovery names a test for CTest (cmake/Targets.cmake): without a DISABLED_ that starts either of its names.
+std::string ctestName(std::string_view suite, std::string_view name) {
+    constexpr std::string_view kDisabled = "DISABLED_";
+    if (suite.starts_with(kDisabled)) suite.remove_prefix(kDisabled.size());
+    if (name.starts_with(kDisabled)) name.remove_prefix(kDisabled.size());
+    return std::string(suite) + "." + std::string(name);
+}
+
 /// gtest's filter has no way to select these alone: ':' and '-' divide it, '*' and '?' match more than themselves,
-/// and one name is the name of every test that has it. Gives a line for each such test.
-std::string namesThatAFilterCannotSelect() {
+/// and one name is the name of every test that has it. Nor can CTest tell apart two tests that it shows by one name.
+/// Gives a line for each such test.
+std::string testsThatCannotRunAlone() {
     const testing::UnitTest& program = *testing::UnitTest::GetInstance();
-    std::set<std::string> names;
+    std::map<std::string, std::string> byCtestName;  // The full name of the first test that CTest shows by each name.
     std::string refused;
     for (int i = 0; i < program.total_test_suite_count(); ++i) {
         const testing::TestSuite& suite = *program.GetTestSuite(i);
         for (int j = 0; j < suite.total_test_count(); ++j) {
-            const std::string name = std::string(suite.name()) + "." + suite.GetTestInfo(j)->name();
+            const char* test = suite.GetTestInfo(j)->name();
+            const std::string name = std::string(suite.name()) + "." + test;
+            const auto [first, isFirst] = byCtestName.try_emplace(ctestName(suite.name(), test), name);
             const char* why = name.find_first_of("*?:-") != name.npos ? "it holds one of * ? : -"
-                              : !names.insert(name).second            ? "another test has this name"
+                              : !isFirst && first->second == name     ? "another test has this name"
                                                                       : nullptr;
-            if (why) refused += "gtest's filter cannot select exactly: " + name + " (" + why + "); rename it\n";
+            if (why) {
+                refused += "gtest's filter cannot select exactly: " + name + " (" + why + "); rename it\n";
+            } else if (!isFirst) {
+                refused += "CTest cannot tell apart: " + first->second + " and " + name + " (both are " + first->first +
+                           " there); rename one\n";
+            }
         }
     }
     return refused;
@@ -240,8 +256,7 @@ int runSelectedTests(const Command& command) {
     ChildSetup setup;
     bool inItself = false;
     try {
-        if (const std::string refused = namesThatAFilterCannotSelect(); !refused.empty())
-            throw std::runtime_error(refused);
+        if (const std::string refused = testsThatCannotRunAlone(); !refused.empty()) throw std::runtime_error(refused);
         setup = childSetup(self);
         inItself = !underCtest && asksForOneRunAtMost();
         if (!inItself) {

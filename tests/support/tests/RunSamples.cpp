@@ -75,7 +75,7 @@ Finished underCtest(const std::string& regex, const std::vector<std::string>& va
 }
 
 std::multimap<std::string, std::string> verdicts(const std::string& ctestOutput) {
-    static const std::regex line(R"(Test +#\d+: (\S+) \.*[ *]*(\w+))");
+    static const std::regex line(R"(Test +#\d+: (\S+) \.*[ *]*(Not Run \(Disabled\)|\w+))");
     std::multimap<std::string, std::string> found;
     for (std::sregex_iterator at(ctestOutput.begin(), ctestOutput.end(), line), end; at != end; ++at) {
         found.emplace((*at)[1], (*at)[2]);

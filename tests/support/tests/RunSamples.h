@@ -24,7 +24,7 @@ Finished run(const std::vector<std::string>& flags, const std::vector<std::strin
 /// scratch build of their own, with `variables` set for the discovery and the tests.
 Finished underCtest(const std::string& regex, const std::vector<std::string>& variables);
 
-/// CTest's word for each test that it ran, by name: "Passed", "Failed", "Skipped" and the like.
+/// CTest's word for each test that it ran, by name: "Passed", "Failed", "Skipped", "Not Run (Disabled)" and the like.
 std::multimap<std::string, std::string> verdicts(const std::string& ctestOutput);
 
 /// The variable that makes Sample.FaultsWhenAsked do this fault.

@@ -95,6 +95,7 @@ const std::map<std::string, std::function<void()>> kFaults = {
          exitWithZeroOnTheWayOut.armed = true;
      }},
     {"exit 3 after passing", [] { std::atexit([] { std::_Exit(3); }); }},
+    {"fail after the test ended", [] { std::atexit([] { ADD_FAILURE() << "failing after the test ended"; }); }},
     {"pass, with a forked child that exits",
      [] {
          std::fflush(nullptr);
@@ -150,6 +151,10 @@ class FailingEnvironment : public testing::Environment {
     void SetUp() override { FAIL() << "the environment's set-up failing as asked"; }
 };
 
+class SkippingEnvironment : public testing::Environment {
+    void SetUp() override { GTEST_SKIP() << "the environment's set-up skipping as asked"; }
+};
+
 class PassingSample : public testing::Test {
     void TestBody() override { takeTheProcess(); }
 };
@@ -159,15 +164,27 @@ void registerSample(const char* suite, const char* name) {
                           []() -> testing::Test* { return new PassingSample; });
 }
 
-/// The faults that must be in place before gtest starts: a global environment, and names that gtest's filter cannot
-/// select exactly, as a name generator or two files with one test name in anonymous namespaces would make them.
+/// The faults that must be in place before gtest starts: a global environment, names that gtest's filter cannot
+/// select exactly, as a name generator or two files with one test name in anonymous namespaces would make them, and
+/// names that gtest disables.
 const bool registered = [] {
     if (faultIs("environment set-up fails")) testing::AddGlobalTestEnvironment(new FailingEnvironment);
+    if (faultIs("environment set-up skips")) testing::AddGlobalTestEnvironment(new SkippingEnvironment);
     if (faultIs("a name with a dash")) registerSample("SampleNames", "With-Dash");
     if (faultIs("a name with a colon")) registerSample("SampleNames", "With:Colon");
     if (faultIs("one name twice")) {
         registerSample("SampleNames", "Twice");
         registerSample("SampleNames", "Twice");
+    }
+    if (faultIs("a disabled twin")) {
+        registerSample("SampleNames", "Twin");
+        registerSample("DISABLED_SampleNames", "Twin");
+    }
+    if (faultIs("names that gtest disables")) {
+        registerSample("DISABLED_SampleNames", "InTheSuite");
+        registerSample("SampleNames", "DISABLED_InTheTest");
+        registerSample("SampleNames/DISABLED_Instance", "AfterASlashInTheSuite");
+        registerSample("SampleNames", "AfterASlash/DISABLED_InTheTest");
     }
     return true;
 }();
