@@ -73,7 +73,10 @@ std::optional<nlohmann::json> entryIn(const std::filesystem::path& report, const
         for (const nlohmann::json& suite : json.at("testsuites")) {
             if (suite.at("name") != test.suite) continue;
             for (const nlohmann::json& entry : suite.at("testsuite")) {
-                if (entry.at("name") == test.name) return entry;
+                if (entry.at("name") != test.name) continue;
+                nlohmann::json found = entry;
+                if (json.contains(kNeverStarted)) found["result"] = "SKIPPED";
+                return found;
             }
         }
     } catch (const nlohmann::json::exception&) {  // None, or not a report.

@@ -22,6 +22,10 @@ struct ChildSetup {
 /// limit to the runner.
 inline constexpr std::string_view kChildFlag = "--quorlix_child";
 
+/// What a child's report holds at its top when the test that it was to run never started, which gtest's report calls
+/// completed.
+inline constexpr std::string_view kNeverStarted = "quorlix_never_started";
+
 /// QUORLIX_TEST_TIMEOUT, or 600 s as under CTest; throws when that is not a whole number of seconds.
 std::chrono::seconds testTimeLimit();
 
@@ -33,9 +37,9 @@ ChildSetup childSetup(const std::vector<std::string>& command);
 std::vector<SelectedTest> selectedTests(const std::vector<std::string>& command);
 
 /// Runs one test in a child, which passes only when the result that it wrote says that its test ran and passed, and
-/// it then exited with 0. When the child ends, what is left of its process group is killed; a child that runs past
-/// the time limit is killed with its whole group. A child fails too when a process that it left outside its group
-/// holds its output past a short grace.
+/// it then exited with 0; a test that never started is skipped. When the child ends, what is left of its process group
+/// is killed; a child that runs past the time limit is killed with its whole group. A child fails too when a process
+/// that it left outside its group holds its output past a short grace.
 Outcome runInAChild(const ChildSetup& setup, const SelectedTest& test);
 
 }  // namespace support

@@ -9,7 +9,10 @@
 #include <cstdlib>
 #include <future>
 #include <mutex>
+#include <string>
 #include <thread>
+
+#include "runner/Children.h"
 
 namespace support {
 namespace {
@@ -37,12 +40,48 @@ class OwnResult : public testing::EmptyTestEventListener {
         }
         testProcess = getpid();
         inATest = true;
+        started = true;
         // After whatever the program registered before, so that this runs first.
         static const int registered = std::atexit(refuseAnExitFromInsideATest);
         (void)registered;
     }
 
     void OnTestEnd(const testing::TestInfo&) override { inATest = false; }
+
+    /// Once the program's tests have ended, as in an atexit handler, a failure comes after the report was written, and
+    /// would leave the exit code as it was.
+    void OnTestPartResult(const testing::TestPartResult& part) override {
+        if (!ended || !part.failed()) return;
+        const std::lock_guard lock(currentMutex);
+        std::printf("\n[  FAILED  ] %s (a failure after it ended)\n", current);
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
+
+    /// gtest calls a test that never started, as when a global environment's set-up skips, completed. This comes
+    /// before the report is written, since gtest tells the listeners of an end in the reverse of their order.
+    void OnTestIterationEnd(const testing::UnitTest& program, int) override {
+        if (neverStarted(program)) testing::Test::RecordProperty(std::string(kNeverStarted), "true");
+    }
+
+    void OnTestProgramEnd(const testing::UnitTest& program) override {
+        ended = true;
+        if (!neverStarted(program)) return;
+        for (int i = 0; i < program.total_test_suite_count(); ++i) {
+            const testing::TestSuite& suite = *program.GetTestSuite(i);
+            for (int j = 0; j < suite.total_test_count(); ++j) {
+                const testing::TestInfo& test = *suite.GetTestInfo(j);
+                if (test.should_run())
+                    std::printf("[  SKIPPED ] %s.%s (it never started)\n", suite.name(), test.name());
+            }
+        }
+        std::fflush(stdout);
+    }
+
+    bool neverStarted(const testing::UnitTest& program) const { return !started && program.test_to_run_count() > 0; }
+
+    bool started = false;
+    std::atomic<bool> ended = false;
 };
 
 /// Names the test and kills it at the limit, from a thread of its own, using only what is safe while the program ends.
