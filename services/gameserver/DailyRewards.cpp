@@ -24,6 +24,13 @@ int award(const Tuning::Prize& prize, Account& account) {
     throw std::logic_error("the wheel holds a prize of an unknown type");
 }
 
+/// A plain check-in pays the day's gems, which the daily reward window shows (the check-in window's plain collect
+/// sends the same request). Only the check-in window doubles one, and it shows coins: so that pays coins alone.
+Tuning::CheckInDay payment(const Tuning::CheckInDay& day, bool doubled) {
+    return doubled ? Tuning::CheckInDay{.coins = 2 * day.coins, .gems = 0}
+                   : Tuning::CheckInDay{.coins = 0, .gems = day.gems};
+}
+
 }  // namespace
 
 Json GameServer::checkInStatus(const Request&, Account& account) {
@@ -39,10 +46,9 @@ Json GameServer::checkIn(const Request& request, Account& account) {
     // A second check-in gets nothing, but is not refused: the daily reward window would ask again for ever.
     Tuning::CheckInDay reward{};
     if (!hasCheckedIn(account, now_())) {
-        reward = tuning_.checkInWeek[account.checkIns++ % weekLength];
+        reward = payment(tuning_.checkInWeek[account.checkIns++ % weekLength], doubled);
         account.checkedInAt = now_();
     }
-    if (doubled) reward.coins *= 2;
     credit(account.coins, reward.coins);
     return {
         {"days", (account.checkIns - 1) % weekLength + 1},

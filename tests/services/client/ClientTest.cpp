@@ -169,7 +169,7 @@ TEST_F(GameClient, KeepsTheSameCountsAsTheServer) {
     EXPECT_FALSE(flagOf(&Server::buyProp, Prop::Type::Hammer, 99));
 
     const int coins = player.currency;
-    ask(checkin, true);
+    expectChange("check-in", [&] { ask(checkin, true); });
     EXPECT_GT(player.currency, coins);
 }
 

@@ -85,15 +85,39 @@ TEST_F(Accounts, OneCheckInACalendarDayAndTheWeekGoesRound) {
         const auto& due = tuning.checkInWeek[day % 7];
         const int doubled = day % 2;
         EXPECT_EQ(post("/checkIn/status")["checkIn"], false);
-        gems += due.gems;
+        const int paidCoins = doubled ? 2 * due.coins : 0;
+        const int paidGems = doubled ? 0 : due.gems;
+        gems += paidGems;
         EXPECT_EQ(post("/checkIn", {{"type", doubled}}),
-                  Json({{"days", day % 7 + 1}, {"coin", due.coins << doubled}, {"gem", due.gems}, {"totalGem", gems}}));
+                  Json({{"days", day % 7 + 1}, {"coin", paidCoins}, {"gem", paidGems}, {"totalGem", gems}}));
 
         now += kHour;
         EXPECT_EQ(post("/checkIn/status")["checkIn"], true);
         EXPECT_EQ(post("/checkIn", {{"type", 1}}),
                   Json({{"days", day % 7 + 1}, {"coin", 0}, {"gem", 0}, {"totalGem", gems}}));
         now += 22 * kHour;
+    }
+}
+
+TEST_F(Accounts, ACheckInPaysOnlyTheCurrencyThatItsWindowReads) {
+    // The daily reward window reads a plain check-in's gems, the check-in window a doubled one's coins.
+    struct Collect {
+        int type;
+        const char* shown;
+        const char* unshown;
+    };
+    signIn("phone");
+    for (const auto& [type, shown, unshown] : {Collect{0, "gem", "coin"}, Collect{1, "coin", "gem"}}) {
+        SCOPED_TRACE(type);
+        const Json before = signIn("phone");
+        const Json reply = post("/checkIn", {{"type", type}});
+        const Json after = signIn("phone");
+        EXPECT_GT(reply[shown], 0);
+        EXPECT_EQ(after[shown], before[shown].get<int>() + reply[shown].get<int>());
+        EXPECT_EQ(after[unshown], before[unshown]);
+        EXPECT_EQ(reply[unshown], 0);
+        EXPECT_EQ(reply["totalGem"], after["gem"]);
+        now += 24 * kHour;
     }
 }
 

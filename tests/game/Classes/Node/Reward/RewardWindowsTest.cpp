@@ -7,6 +7,7 @@
 #include "Classes/Node/Reward/LuckyWheelWindow.h"
 #include "data/Config.h"
 #include "data/Player.h"
+#include "data/User.h"
 #include "driver/Driver.h"
 #include "server/Server.h"
 #include "uikit/Alert.h"
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Notch, RewardWindowsOnAnyPhone, Bool());
 
 TEST_P(RewardWindows, DailyRewardOpensThePickedBoxAndThenGrantsTheGems) {
     const int before = player.gems;
-    const auto* counter = game.put(gemText(16));
+    const auto* gems = game.put(gemText(16), {75, 760});
+    const auto* coins = game.put(coinText(16), {300, 760});
     game.open(DailyRewardWindow::create());
     game.picture("daily-reward");
     game.tapPicture("daily_pink_box.png");
@@ -63,7 +65,15 @@ TEST_P(RewardWindows, DailyRewardOpensThePickedBoxAndThenGrantsTheGems) {
     game.picture("daily-reward-open");
     game.tapText("COLLECT");
     EXPECT_FALSE(game.find<Window>());
-    EXPECT_EQ(counter->getString(), std::to_string(before + 20));
+    EXPECT_EQ(gems->getString(), std::to_string(before + 20));
+
+    // The account, read afresh as the next launch does, holds what the counters showed.
+    const auto shown = std::pair(coins->getString(), gems->getString());
+    game.await([](auto done) { Server::getServer()->login(User::LoginFrom::Guest, "", done); });
+    CurrencyLabel::update();
+    GemLabel::update();
+    game.picture("daily-reward-collected");
+    EXPECT_EQ(std::pair(coins->getString(), gems->getString()), shown);
 }
 
 TEST_P(RewardWindows, DailyRewardRetriesEverMoreSlowlyAndOffersAWayOut) {
