@@ -56,8 +56,7 @@ void Director::touchBegan(Vec2 location) {
 void Director::playFrame(float seconds) {
     if (!animating_) return;
     showTopScene();
-    Scheduler::getInstance()->runTasks();
-    Scheduler::getInstance()->advanceTimers(seconds);
+    Scheduler::getInstance()->playFrame(seconds);
 
     ActionRunner::beginFrame();
     animated_.clear();

@@ -18,7 +18,7 @@ void Scheduler::schedule(std::string key, float interval, TimerCallback callback
 }
 
 void Scheduler::scheduleOnce(float delay, std::function<void()> callback) {
-    delayed_.push_back({delay, std::move(callback)});
+    delayed_.push_back({delay, std::move(callback), frame_});
 }
 
 void Scheduler::performOnEngineThread(std::function<void()> task) {
@@ -35,6 +35,12 @@ void Scheduler::runTasks() {
     for (const auto& task : due) task();
 }
 
+void Scheduler::playFrame(float seconds) {
+    ++frame_;
+    runTasks();
+    advanceTimers(seconds);
+}
+
 void Scheduler::advanceTimers(float seconds) {
     // A callback may schedule, which moves or replaces timers: hence the index and the copy.
     for (std::size_t i = 0; i < timers_.size(); ++i) {
@@ -49,9 +55,9 @@ void Scheduler::advanceTimers(float seconds) {
 }
 
 void Scheduler::runDelayed(float seconds) {
-    // A callback may schedule another, which waits for the next frame.
     std::vector<std::function<void()>> due;
     std::erase_if(delayed_, [&](Delayed& delayed) {
+        if (delayed.setIn == frame_) return false;
         delayed.left -= seconds;
         if (delayed.left > 0) return false;
         due.push_back(std::move(delayed.callback));
