@@ -1,38 +1,68 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "data/User.h"
 #include "server/Server.h"
 
-/// Signs the device in, which loads the account into User and Player. Each callback runs once, on the engine thread,
-/// unless the host never answers or the sign-in is given up.
+/// Signs the device in, which loads the account into User and Player. Engine thread only. Each callback runs once,
+/// on the engine thread, unless the host never answers or the sign-in is given up.
+///
+/// The player's last choice wins. A sign-in that the player starts, or the choice of the guest, gives up every sign-in
+/// under way, and nothing that comes for those later is written. A start-up sign-in is never left without an end: one
+/// that the player's sign-in gave up, or that begins while the player's is under way, ends with the player's result.
 class Login {
 public:
     static Login* getLogin();
 
-    /// With the provider of the last sign-in, or else as a guest.
+    /// The start-up sign-in: with the provider of the last sign-in, or else as a guest.
     void autoLogin(Server::Done done);
     /// As autoLogin, but gives up once `seconds` of game time have passed without an end, since the host need never
-    /// answer: done(false), and whatever comes later is dropped.
+    /// answer: done(false), and whatever comes later for it is dropped. A sign-in of the player's goes on.
     void autoLoginWithin(float seconds, Server::Done done);
-    /// Tries the stored token first, and asks the host for a new one when that fails. The account is written only
-    /// when the server answers, so a sign-in given up before then leaves it as it was.
+    /// The player's sign-in with a provider. The stored token is tried first when this provider stored it, and the
+    /// host is asked for a new one otherwise, or when that fails. The account is written only when the server answers.
     void thirdLogin(User::LoginFrom from, Server::Done done);
     void guestLogin(Server::Done done);
-    /// Makes the guest the account of every later sign-in, whatever a sign-in with a provider left stored.
+    /// The player's choice of the guest as the account of every later sign-in, whatever a sign-in with a provider left
+    /// stored. A start-up sign-in under way begins again, as the guest.
     void chooseGuest();
-    /// Gives up every sign-in with a provider that is under way. Whatever the host or the server answers it later is
-    /// dropped: nothing is written, and its callback never runs.
-    void giveUpThirdLogins();
 
 private:
-    /// Whether the sign-in that began at `attempt` has not been given up since. Engine thread only.
-    bool isCurrent(std::uint64_t attempt) const { return attempt == givenUp_; }
-    void askHost(User::LoginFrom from, std::uint64_t attempt, const Server::Done& done);
-    void loginWithAnswer(User::LoginFrom from, std::uint64_t attempt, const std::string& text,
+    /// One sign-in under way. Once it is given up, what comes for it is dropped unread, and its callback never runs.
+    struct Attempt {
+        bool givenUp = false;
+    };
+    using AttemptPtr = std::shared_ptr<Attempt>;
+    using Ticket = std::shared_ptr<Server::Done>;
+
+    /// A start-up sign-in that has not ended. `own` is the attempt that it makes itself, or empty while it waits for
+    /// the player's.
+    struct StartUp {
+        Ticket done;
+        AttemptPtr own;
+    };
+
+    /// Whether a reply for the attempt is still wanted.
+    static std::function<bool()> whileWanted(AttemptPtr attempt);
+    AttemptPtr beginAttempt();
+    void giveUpAll();
+
+    Ticket startUp(Server::Done done);
+    void runStartUp(StartUp& startUp);
+    void endStartUp(const Ticket& done, bool ok, bool giveUp = false);
+    void endWaitingStartUps(bool ok);
+
+    void signInWith(User::LoginFrom from, const AttemptPtr& attempt, Server::Done done);
+    void signInAsGuest(const AttemptPtr& attempt, Server::Done done);
+    void askHost(User::LoginFrom from, const AttemptPtr& attempt, Server::Done done);
+    void loginWithAnswer(User::LoginFrom from, const AttemptPtr& attempt, const std::string& text,
                          const Server::Done& done);
 
-    /// How many times sign-ins have been given up; a sign-in remembers the count that it began at.
-    std::uint64_t givenUp_ = 0;
+    std::vector<std::weak_ptr<Attempt>> underWay_;
+    /// The player's sign-in with a provider, while it is under way.
+    AttemptPtr choice_;
+    std::vector<StartUp> startUps_;
 };

@@ -59,9 +59,8 @@ private:
     void introDidEnd();
     void showMenu();
 
+    /// Each choice gives up the sign-in of the one before it.
     void loginWith(User::LoginFrom provider);
-    /// Drops the provider's sign-in that is under way, if any: the player has chosen otherwise.
-    void giveUpSignIn();
     void stopAwaitingLogin();
 
     /// Where this process's chain of start-up requests stands.

@@ -150,14 +150,13 @@ void LoadingScene::ggButtonDidTap() {
 
 void LoadingScene::guestButtonDidTap() {
     AppEvent::report(CALL_SITE_CODE, "launch_guest_login_click");
-    giveUpSignIn();
+    signingInWith_ = User::LoginFrom::None;
     // The choice holds for every later home screen, and whatever a refused provider left stored.
     Login::getLogin()->chooseGuest();
     stopAwaitingLogin();
 }
 
 void LoadingScene::loginWith(User::LoginFrom provider) {
-    giveUpSignIn();
     signingInWith_ = provider;
     const auto onResult = [this](bool ok) {
         signingInWith_ = User::LoginFrom::None;
@@ -165,12 +164,6 @@ void LoadingScene::loginWith(User::LoginFrom provider) {
         kv::Alert::alert(kFailureText, this);
     };
     Login::getLogin()->thirdLogin(provider, whileLive(this, onResult));
-}
-
-void LoadingScene::giveUpSignIn() {
-    if (std::exchange(signingInWith_, User::LoginFrom::None) != User::LoginFrom::None) {
-        Login::getLogin()->giveUpThirdLogins();
-    }
 }
 
 void LoadingScene::stopAwaitingLogin() {

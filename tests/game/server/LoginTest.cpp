@@ -41,12 +41,14 @@ TEST_F(SignIn, ARefusedTokenIsRenewedThroughTheHostAndNeverLogged) {
     remote.handle("POST /login", [](const support::Request& request) {
         return support::Reply{.status = request.body.find("provider-token") == std::string::npos ? 401 : 200};
     });
+    user().from = From::Facebook;
+    user().idToken = "stale";
 
     EXPECT_TRUE(succeeds(login, &Login::thirdLogin, From::Facebook));
     EXPECT_TRUE(succeeds(login, &Login::autoLogin));
 
     const char* withToken = R"({"accesstoken":"provider-token","loginType":2})";
-    EXPECT_THAT(attempts(), ElementsAre(R"({"accesstoken":"","loginType":2})", withToken, withToken));
+    EXPECT_THAT(attempts(), ElementsAre(R"({"accesstoken":"stale","loginType":2})", withToken, withToken));
     EXPECT_THAT(host.callsTo("login"), ElementsAre(ElementsAre("2")));
     EXPECT_EQ(User().name, "Ada");
     EXPECT_THAT(host.logLines(), testing::Contains(HasSubstr(R"("accesstoken":"***")")));

@@ -103,6 +103,7 @@ TEST_F(GameClient, StartsUp) {
 }
 
 TEST_F(GameClient, SignsInWithAProviderAfterItsEmptyTokenIsRefused) {
+    user.from = From::Google;
     Outcome<bool> signedIn;
     Login::getLogin()->thirdLogin(From::Google, signedIn.callback());
     EXPECT_THAT(signedIn.await(), FieldsAre(true));

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <list>
-#include <set>
+#include <map>
 
 #include "engine/base/Scheduler.h"
 #include "engine/net/HttpClient.h"
@@ -62,7 +62,9 @@ struct ScriptedServer::State {
     }
 
     bool isHeld(const Request& request) const {
-        return std::ranges::any_of(heldRoutes, [&](const std::string& route) { return fits(route, request); });
+        return std::ranges::any_of(heldRoutes, [&](const auto& held) {
+            return fits(held.first, request) && (!held.second || held.second(request));
+        });
     }
 
     std::size_t heldCount() {
@@ -78,7 +80,8 @@ struct ScriptedServer::State {
     std::mutex mutex;
     std::condition_variable released;
     std::vector<std::pair<std::string, Handler>> scripts;
-    std::set<std::string> heldRoutes;
+    /// Each route, and which of its requests are held: all when empty.
+    std::map<std::string, std::function<bool(const Request&)>> heldRoutes;
     std::vector<Request> received;
     std::list<Request> unanswered;
 };
@@ -162,9 +165,9 @@ void ScriptedServer::forward(const std::string& route, const std::string& origin
     });
 }
 
-void ScriptedServer::hold(const std::string& route) {
+void ScriptedServer::hold(const std::string& route, std::function<bool(const Request&)> which) {
     const std::scoped_lock lock(state_->mutex);
-    state_->heldRoutes.insert(route);
+    state_->heldRoutes[route] = std::move(which);
 }
 
 void ScriptedServer::release(const std::string& route) {

@@ -56,7 +56,8 @@ public:
                  std::function<void(Reply&)> alter = {});
 
     /// Requests of the route get no answer until it is released; they are then answered by the script of that moment.
-    void hold(const std::string& route);
+    /// With `which`, only the requests that it picks are held, so that one reply can come after another's.
+    void hold(const std::string& route, std::function<bool(const Request&)> which = {});
     void release(const std::string& route);
 
     /// The requests received so far, held ones too, in the order of their arrival.

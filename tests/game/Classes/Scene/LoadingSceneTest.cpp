@@ -11,6 +11,7 @@
 #include "Classes/Scene/DailyScene.h"
 #include "Classes/Scene/GameScene.h"
 #include "Classes/Scene/LoadingScene.h"
+#include "Scene/HomeScreenSteps.h"
 #include "data/Config.h"
 #include "data/Player.h"
 #include "data/Store.h"
@@ -22,22 +23,9 @@
 
 using namespace testing;
 using support::Answer, support::Driver;
+using namespace home_steps;
 
 namespace {
-
-constexpr float kEntranceSeconds = 0.5f;
-
-void watchIntro(Driver& game) {
-    game.waitUntil([&] { return !game.find<engine::VideoPlayer>(); });
-    game.advance(kEntranceSeconds);
-}
-
-/// Launches on a device that has seen the captions and has signed in as `from`, or never.
-void launchAgain(Driver& game, User::LoginFrom from = User::LoginFrom::Guest) {
-    Store::getStore()->hasWatchSynopsis();
-    User::getUser()->from = from;
-    game.launch();
-}
 
 std::vector<std::string> pathsAskedFor(const Driver& game) {
     std::vector<std::string> paths;
@@ -51,18 +39,6 @@ void expectAt(const Driver& game, const std::string& file, Vec2 expected) {
     ASSERT_TRUE(game.seesPicture(file)) << file;
     const Vec2 centre = game.findPicture(file)->getWorldBounds().center();
     EXPECT_LT((centre - expected).length(), 0.01f) << file << " is at " << PrintToString(centre);
-}
-
-/// Goes to the daily challenge, past its introduction, and comes back to a new home screen.
-void visitTheChallenge(Driver& game) {
-    game.tapPicture("icon_challenge.png");
-    game.waitFor<DailyScene>();
-    // A player with a provider's account sees no introduction, but a claim of the day's money first.
-    if (game.seesPicture("challenge_close.png")) game.tapPicture("challenge_close.png");
-    game.waitUntil([&] { return game.seesPicture("challenge_nav_back.png"); });
-    game.tapPicture("challenge_nav_back.png");
-    game.waitFor<LoadingScene>();
-    game.advance(kEntranceSeconds);
 }
 
 using FirstLaunch = TestWithParam<bool>;
@@ -141,12 +117,6 @@ void startSignInWith(Driver& game, const std::string& button, zr::Bridge::LoginW
     game.tapPicture(button);
     const std::vector<std::string> asked{std::to_string(static_cast<int>(provider))};
     game.waitUntil([&] { return !game.host.callsTo("login").empty() && game.host.callsTo("login").back() == asked; });
-}
-
-std::vector<std::string> loginBodies(const Driver& game) {
-    std::vector<std::string> bodies;
-    for (const auto& request : game.server.requests("POST /login")) bodies.push_back(request.body);
-    return bodies;
 }
 
 void expectTheGuestStored() {

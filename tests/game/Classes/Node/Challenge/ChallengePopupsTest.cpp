@@ -131,7 +131,7 @@ TEST(ChallengeLogin, APendingSignInBlocksAnotherAndOutlivesThePopupInSilence) {
     game.host.setLoginAnswer(Answer::Later);
 
     openPopup();
-    EXPECT_THAT(game.server.requests("POST /login"), SizeIs(1));
+    EXPECT_THAT(game.host.callsTo("login"), ElementsAre(ElementsAre("1")));
     game.tapPicture(kClose);
     game.host.answerLogin(zr::Bridge::LoginWith::Google, false);
     game.step(2);

@@ -1,0 +1,166 @@
+// Whichever sign-ins are under way, and however late their replies come, the account is the one that the player chose
+// last, and the start-up chain ends signed in with it.
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+
+#include "Classes/Node/Challenge/ChallengeLoginNode.h"
+#include "Scene/HomeScreenSteps.h"
+#include "data/Player.h"
+#include "engine/net/HttpClient.h"
+#include "server/Server.h"
+#include "uikit/Alert.h"
+
+using namespace testing;
+using namespace home_steps;
+using support::Answer, support::Driver;
+using From = User::LoginFrom;
+
+namespace {
+
+struct Provider {
+    From from;
+    const char* button;
+    const char* token;
+    const char* name;
+
+    std::string answer() const {
+        return std::string(R"({"accessToken":")") + token + R"(","name":")" + name + R"(","avatar":""})";
+    }
+    std::string loginType() const { return "\"loginType\":" + std::to_string(static_cast<int>(from)); }
+};
+
+constexpr Provider kGoogle{From::Google, "google_login.png", "google-token", "Grace"};
+constexpr Provider kFacebook{From::Facebook, "facebook_login.png", "facebook-token", "Ada"};
+
+void expectTheAccountStored(const Provider& provider) {
+    for (const User& user : {*User::getUser(), User()}) {
+        EXPECT_EQ(user.from, provider.from);
+        EXPECT_EQ(user.idToken, provider.token);
+        EXPECT_EQ(user.name, provider.name);
+    }
+}
+
+// The server refuses the first provider's token, and is back when the player taps the other provider.
+struct ProviderAfterARefusal {
+    const char* name;
+    Provider refused;
+    Provider chosen;
+};
+
+void PrintTo(const ProviderAfterARefusal& row, std::ostream* out) {
+    *out << row.name;
+}
+
+using AnotherProvider = TestWithParam<ProviderAfterARefusal>;
+INSTANTIATE_TEST_SUITE_P(After, AnotherProvider,
+                         Values(ProviderAfterARefusal{"GoogleFacebook", kGoogle, kFacebook},
+                                ProviderAfterARefusal{"FacebookGoogle", kFacebook, kGoogle}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_P(AnotherProvider, SignsInWithItsOwnTokenAndKeepsIt) {
+    const auto& [name, refused, chosen] = GetParam();
+    Driver game;
+    launchAgain(game, From::None);
+    watchIntro(game);
+    game.server.reply("POST /login", "{}", 401);
+    game.host.setLoginAnswer(Answer::Yes, refused.answer());
+    game.tapPicture(refused.button);
+    game.waitForText(kFailureText);
+    ASSERT_EQ(User().idToken, refused.token);
+
+    game.restoreRoute("POST /login");
+    game.server.forgetRequests();
+    game.host.clearCalls();
+    game.host.setLoginAnswer(Answer::Yes, chosen.answer());
+    game.tapPicture(chosen.button);
+    game.waitForText("Level 1");
+    EXPECT_THAT(game.host.callsTo("login"), ElementsAre(ElementsAre(std::to_string(static_cast<int>(chosen.from)))));
+    // The player's own, and the chain's.
+    EXPECT_THAT(loginBodies(game),
+                AllOf(SizeIs(2), Each(AllOf(HasSubstr(chosen.loginType()), HasSubstr(chosen.token)))));
+    expectTheAccountStored(chosen);
+}
+
+// The guest's sign-in outlasts the chain's minute, and its reply comes once the step has failed.
+TEST(SignInChoice, AGuestSignInGivenUpWithItsStepWritesNothing) {
+    Driver game;
+    Server::getServer();  // Which sets the time-outs, so it comes first.
+    engine::HttpClient::getInstance()->setReadTimeout(std::chrono::minutes(10));
+    game.server.hold("POST /login");
+    launchAgain(game);
+    game.waitUntil([&] { return !game.server.requests("POST /login").empty(); });
+    game.waitUntil([&] { return !game.host.contentsOf("loading_config_end").empty(); }, 61);
+    EXPECT_THAT(game.host.contentsOf("loading_config_end"), ElementsAre("login"));
+    const std::string uid = User::getUser()->uid;
+    const int level = Player::getPlayer()->level;
+
+    game.server.reply("POST /login", R"({"uid":999,"gameLevel":42})");
+    game.server.release("POST /login");
+    game.advance(1);
+    EXPECT_THAT(game.server.requests("POST /login"), SizeIs(1)) << "the retry has begun";
+    EXPECT_EQ(User::getUser()->uid, uid);
+    EXPECT_EQ(User().uid, uid);
+    EXPECT_EQ(Player::getPlayer()->level, level);
+
+    game.restoreRoute("POST /login");
+    game.waitForText("Level 1", 4);
+    EXPECT_NE(User::getUser()->uid, "999");
+}
+
+// The player signs in with Google from a place of the game while the chain's guest sign-in waits for its reply, which
+// then comes last.
+struct SignInPlace {
+    const char* name;
+    void (*openSignIn)(Driver&);
+    void (*goHome)(Driver&);
+};
+
+void PrintTo(const SignInPlace& row, std::ostream* out) {
+    *out << row.name;
+}
+
+using PlayersSignIn = TestWithParam<SignInPlace>;
+INSTANTIATE_TEST_SUITE_P(From, PlayersSignIn,
+                         Values(SignInPlace{"TheSettings",
+                                            [](Driver& game) {
+                                                game.tapPicture("icon_setting.png");
+                                                game.tapPicture("icon_profile.png");
+                                            },
+                                            // The home screen is on stage all along.
+                                            [](Driver&) {}},
+                                SignInPlace{"TheChallenge",
+                                            [](Driver& game) {
+                                                game.tapPicture("icon_challenge.png");
+                                                game.waitFor<DailyScene>();
+                                                game.tapText("GET LUCKY MONEY");
+                                            },
+                                            [](Driver& game) { game.run(LoadingScene::create()); }}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_P(PlayersSignIn, WinsOverTheChainsSignInUnderWay) {
+    Driver game;
+    game.server.hold("POST /login", [](const support::Request& request) { return request.json()["loginType"] == 0; });
+    launchAgain(game);
+    watchIntro(game);
+    game.waitUntil([&] { return !game.server.requests("POST /login").empty(); });
+    GetParam().openSignIn(game);
+    game.tapText("LOGIN WITH GOOGLE");
+    game.waitUntil([&] { return !game.find<ChallengeLoginNode>(); });
+    ASSERT_EQ(User::getUser()->from, From::Google);
+    const std::string google = User::getUser()->uid;
+
+    game.server.release("POST /login");
+    game.advance(1);
+    GetParam().goHome(game);
+    game.waitForText("Level 1");
+    EXPECT_THAT(game.host.contentsOf("loading_config_end"), ElementsAre(""));
+    EXPECT_THAT(loginBodies(game), Contains(HasSubstr("\"loginType\":0")).Times(1));
+    for (const User& user : {*User::getUser(), User()}) {
+        EXPECT_EQ(std::tie(user.from, user.uid, user.name), std::tuple(From::Google, google, "Ada"));
+    }
+}
+
+}  // namespace
