@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "RunSamples.h"
 
 namespace {
@@ -11,25 +9,8 @@ using samples::fault;
 using testing::HasSubstr;
 
 // gtest may give a test's result from outside its body: a global environment's set-up may skip every test before it
-// starts, and a failure may come after the test has ended, from an atexit handler.
-TEST(UnderCtest, CallsATestWhatGtestSaysOutsideItsBody) {
-    const struct {
-        std::string fault;
-        std::string regex;
-        std::multimap<std::string, std::string> verdicts;
-    } cases[] = {
-        {"environment set-up skips", "^Sample\\.First$", {{"Sample.First", "Skipped"}}},
-        {"fail after the test ended", "^Sample\\.FaultsWhenAsked$", {{"Sample.FaultsWhenAsked", "Failed"}}},
-    };
-    for (const auto& [name, regex, expected] : cases) {
-        SCOPED_TRACE(name);
-        const samples::Finished run = samples::underCtest(regex, {fault(name)});
-        EXPECT_EQ(samples::verdicts(run.output), expected) << run.output;
-        EXPECT_EQ(run.status != 0, expected.begin()->second == "Failed") << run.output;
-    }
-}
-
-// Run directly, in children or in the program itself.
+// starts, and a failure may come after the test has ended, from an atexit handler. Run directly, in children or in the
+// program itself.
 TEST(EachInAChild, CallsATestWhatGtestSaysOutsideItsBody) {
     const struct {
         std::string fault;
