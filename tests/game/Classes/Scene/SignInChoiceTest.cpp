@@ -163,4 +163,36 @@ TEST_P(PlayersSignIn, WinsOverTheChainsSignInUnderWay) {
     }
 }
 
+// The host keeps the player's sign-in waiting past the chain's minute: the chain fails and retries meanwhile, and its
+// retry ends with the player's sign-in.
+TEST(SignInChoice, TheChainWaitsForThePlayersSignInThroughItsRetries) {
+    constexpr float kSignInSeconds = 60;
+    Driver game;
+    game.server.hold("POST /login", [](const support::Request& request) { return request.json()["loginType"] == 0; });
+    launchAgain(game);
+    watchIntro(game);
+    game.waitUntil([&] { return !game.server.requests("POST /login").empty(); });
+    game.host.setLoginAnswer(Answer::Later);
+    game.tapPicture("icon_setting.png");
+    game.tapPicture("icon_profile.png");
+    game.tapText("LOGIN WITH GOOGLE");
+    game.waitUntil([&] { return game.host.callsTo("login").size() == 1; });
+    game.server.release("POST /login");
+
+    game.waitUntil([&] { return !game.host.contentsOf("loading_config_end").empty(); }, kSignInSeconds);
+    EXPECT_THAT(game.host.contentsOf("loading_config_end"), ElementsAre("login"));
+    game.advance(4);
+    EXPECT_TRUE(game.find<ChallengeLoginNode>());
+    EXPECT_THAT(game.host.callsTo("login"), SizeIs(1));
+    EXPECT_THAT(game.host.events(), Contains("loading_config_start").Times(2));
+
+    game.host.answerLogin(zr::Bridge::LoginWith::Google, true);
+    game.waitUntil([&] { return game.host.contentsOf("loading_config_end").size() == 2; });
+    EXPECT_THAT(game.host.contentsOf("loading_config_end"), ElementsAre("login", ""));
+    EXPECT_FALSE(game.find<ChallengeLoginNode>());
+    EXPECT_THAT(loginBodies(game), ElementsAre(HasSubstr("\"loginType\":0"), HasSubstr("\"loginType\":1")));
+    const User stored;
+    EXPECT_EQ(std::tie(stored.from, stored.name), std::tuple(From::Google, "Ada"));
+}
+
 }  // namespace
