@@ -181,7 +181,9 @@ TEST(SignInChoice, TheChainWaitsForThePlayersSignInThroughItsRetries) {
 
     game.waitUntil([&] { return !game.host.contentsOf("loading_config_end").empty(); }, kSignInSeconds);
     EXPECT_THAT(game.host.contentsOf("loading_config_end"), ElementsAre("login"));
-    game.advance(4);
+    game.advance(0.5f);
+    game.picture("home-sign-in-outlasts-the-chain");
+    game.advance(3.5f);
     EXPECT_TRUE(game.find<ChallengeLoginNode>());
     EXPECT_THAT(game.host.callsTo("login"), SizeIs(1));
     EXPECT_THAT(game.host.events(), Contains("loading_config_start").Times(2));
