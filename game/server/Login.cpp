@@ -62,8 +62,7 @@ void Login::autoLogin(Server::Done done) {
 
 void Login::autoLoginWithin(float seconds, Server::Done done) {
     const Ticket ticket = startUp(std::move(done));
-    engine::Scheduler::getInstance()->scheduleOnce(seconds,
-                                                   [this, ticket] { endStartUp(ticket, false, /*giveUp=*/true); });
+    engine::Scheduler::getInstance()->scheduleOnce(seconds, [this, ticket] { giveUpStartUp(ticket); });
 }
 
 void Login::thirdLogin(User::LoginFrom from, Server::Done done) {
@@ -126,12 +125,18 @@ void Login::runStartUp(StartUp& startUp) {
     signInAsGuest(startUp.own, std::move(end));
 }
 
-void Login::endStartUp(const Ticket& done, bool ok, bool giveUp) {
+void Login::endStartUp(const Ticket& done, bool ok) {
     const auto ending = std::ranges::find(startUps_, done, &StartUp::done);
     if (ending == startUps_.end()) return;
-    if (giveUp && ending->own) ending->own->givenUp = true;
     startUps_.erase(ending);
     settle(done, ok);
+}
+
+void Login::giveUpStartUp(const Ticket& done) {
+    // Only its own attempt: a sign-in of the player's that it waits for goes on.
+    const auto ending = std::ranges::find(startUps_, done, &StartUp::done);
+    if (ending != startUps_.end() && ending->own) ending->own->givenUp = true;
+    endStartUp(done, false);
 }
 
 void Login::endWaitingStartUps(bool ok) {

@@ -52,7 +52,8 @@ private:
 
     Ticket startUp(Server::Done done);
     void runStartUp(StartUp& startUp);
-    void endStartUp(const Ticket& done, bool ok, bool giveUp = false);
+    void endStartUp(const Ticket& done, bool ok);
+    void giveUpStartUp(const Ticket& done);
     void endWaitingStartUps(bool ok);
 
     void signInWith(User::LoginFrom from, const AttemptPtr& attempt, Server::Done done);

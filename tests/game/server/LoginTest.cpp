@@ -73,4 +73,27 @@ TEST_F(SignIn, ANewTokenIsKeptEvenWhenTheServerRefusesIt) {
     EXPECT_EQ(User().from, From::Google);
 }
 
+// The player chooses the guest while the start-up sign-in waits for the player's own with a provider, which the host
+// keeps open.
+TEST_F(SignIn, TheGuestsChoiceBeginsAWaitingStartUpSignInAgainAsTheGuest) {
+    answer(R"({"uid":7})");
+    remote.hold("POST /login");
+    std::vector<bool> startUp;
+    std::vector<bool> chosen;
+    login->autoLogin([&](bool ok) { startUp.push_back(ok); });
+    host.setLoginAnswer(Answer::Later);
+    login->thirdLogin(From::Google, [&](bool ok) { chosen.push_back(ok); });
+    login->chooseGuest();
+    remote.release("POST /login");
+    remote.deliverReplies();
+    host.answerLogin(zr::Bridge::LoginWith::Google, true);
+    remote.deliverReplies();
+
+    EXPECT_THAT(startUp, ElementsAre(true));
+    EXPECT_THAT(chosen, testing::IsEmpty());
+    EXPECT_THAT(attempts(), ElementsAre(R"({"loginType":0})", R"({"loginType":0})"));
+    const User stored;
+    EXPECT_EQ(std::tie(stored.from, stored.uid), std::tuple(From::Guest, "7"));
+}
+
 }  // namespace
