@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,20 @@
 #include "data/Store.h"
 #include "data/User.h"
 #include "driver/Driver.h"
+#include "engine/net/HttpClient.h"
+#include "server/Server.h"
 
 /// The moves of the home screen's tests.
 namespace home_steps {
 
 /// How long the menu takes to come in.
 constexpr float kEntranceSeconds = 0.5f;
+
+/// How long a request may wait for its reply, in real time, whatever the server's own setting.
+inline void setReadTimeout(std::chrono::seconds limit) {
+    Server::getServer();  // Which sets the time-outs, so it comes first.
+    engine::HttpClient::getInstance()->setReadTimeout(limit);
+}
 
 inline void watchIntro(support::Driver& game) {
     game.waitUntil([&] { return !game.find<engine::VideoPlayer>(); });

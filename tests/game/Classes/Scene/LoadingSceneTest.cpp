@@ -16,9 +16,7 @@
 #include "data/Player.h"
 #include "data/Store.h"
 #include "driver/Driver.h"
-#include "engine/net/HttpClient.h"
 #include "server/BuildSettings.h"
-#include "server/Server.h"
 #include "uikit/Alert.h"
 
 using namespace testing;
@@ -425,8 +423,7 @@ TEST(LoadingScene, AHomeScreenThatComesBackWhileTheChainRunsWaitsForItsEnd) {
 // The time-out leaves the trip to the challenge and back seconds to spare, even on a busy machine.
 TEST(LoadingScene, TheChainsFailureReachesTheHomeScreenOnStageThen) {
     Driver game;
-    Server::getServer();  // Which sets the time-outs, so it comes first.
-    engine::HttpClient::getInstance()->setReadTimeout(std::chrono::seconds(5));
+    setReadTimeout(std::chrono::seconds(5));
     game.server.hold("GET /gameLevel/config");
     launchAgain(game);
     watchIntro(game);

@@ -9,8 +9,6 @@
 #include "Classes/Node/Challenge/ChallengeLoginNode.h"
 #include "Scene/HomeScreenSteps.h"
 #include "data/Player.h"
-#include "engine/net/HttpClient.h"
-#include "server/Server.h"
 #include "uikit/Alert.h"
 
 using namespace testing;
@@ -87,8 +85,7 @@ TEST_P(AnotherProvider, SignsInWithItsOwnTokenAndKeepsIt) {
 // The guest's sign-in outlasts the chain's minute, and its reply comes once the step has failed.
 TEST(SignInChoice, AGuestSignInGivenUpWithItsStepWritesNothing) {
     Driver game;
-    Server::getServer();  // Which sets the time-outs, so it comes first.
-    engine::HttpClient::getInstance()->setReadTimeout(std::chrono::minutes(10));
+    setReadTimeout(std::chrono::minutes(10));
     game.server.hold("POST /login");
     launchAgain(game);
     game.waitUntil([&] { return !game.server.requests("POST /login").empty(); });
