@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -18,6 +19,10 @@
 /// Every call returns at once. Its reply is written into Config, Player and User, and then its callback runs, exactly
 /// once, even when the screen that asked has gone. Nothing is retried, and only a sign-in can be given up. A Done may
 /// be empty.
+///
+/// Sign-ins go out one at a time: a /login is sent once the one before it has been answered or has failed, even when
+/// that one was given up, since the server may still act on it. So the server handles them in the order in which they
+/// were made, and a sign-in given up before its turn is never sent.
 class Server {
 public:
     using Done = std::function<void(bool ok)>;
@@ -37,8 +42,8 @@ public:
     void fetchWords(bool beginner, Done done);
     void missionConfig(int pageNum, int pageSize, Done done);
     void login(User::LoginFrom loginType, const std::string& token, Done done);
-    /// Signs in unless `wanted` says no by the time the reply comes; then the reply is dropped unread, and `done`
-    /// does not run.
+    /// Signs in unless `wanted` says no by the time the request's turn or its reply comes; then the request is not
+    /// sent, or its reply is dropped unread, and `done` does not run.
     void loginWhile(std::function<bool()> wanted, User::LoginFrom loginType, const std::string& token, Done done);
 
     // Play.
@@ -106,5 +111,16 @@ public:
     nlohmann::json getCommonParametersJSON() const;
 
 private:
+    struct WaitingLogin {
+        std::function<bool()> wanted;
+        User::LoginFrom loginType;
+        std::string token;
+        Done done;
+    };
+
     void post(const std::string& path, nlohmann::json&& body, ReplyHandler handler);
+    void sendNextLogin();
+
+    std::deque<WaitingLogin> waitingLogins_;
+    bool loginOnTheWire_ = false;
 };

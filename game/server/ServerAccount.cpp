@@ -42,11 +42,25 @@ void Server::login(User::LoginFrom loginType, const std::string& token, Done don
 }
 
 void Server::loginWhile(std::function<bool()> wanted, User::LoginFrom loginType, const std::string& token, Done done) {
-    json body = {{"loginType", loginType}};
-    if (loginType != User::LoginFrom::Guest) body["accesstoken"] = token;
+    waitingLogins_.push_back({std::move(wanted), loginType, token, std::move(done)});
+    if (!loginOnTheWire_) sendNextLogin();
+}
+
+void Server::sendNextLogin() {
+    const auto isWanted = [](const WaitingLogin& login) { return !login.wanted || login.wanted(); };
+    while (!waitingLogins_.empty() && !isWanted(waitingLogins_.front())) waitingLogins_.pop_front();
+    loginOnTheWire_ = !waitingLogins_.empty();
+    if (!loginOnTheWire_) return;
+
+    WaitingLogin login = std::move(waitingLogins_.front());
+    waitingLogins_.pop_front();
+    json body = {{"loginType", login.loginType}};
+    if (login.loginType != User::LoginFrom::Guest) body["accesstoken"] = login.token;
     post("/login", body,
-         [wanted = std::move(wanted), apply = applying(applyLogin, std::move(done))](bool ok, const json& reply) {
+         [this, wanted = std::move(login.wanted), apply = applying(applyLogin, std::move(login.done))](
+             bool ok, const json& reply) {
              if (!wanted || wanted()) apply(ok, reply);
+             sendNextLogin();
          });
 }
 

@@ -96,4 +96,30 @@ TEST_F(SignIn, TheGuestsChoiceBeginsAWaitingStartUpSignInAgainAsTheGuest) {
     EXPECT_EQ(std::tie(stored.from, stored.uid), std::tuple(From::Guest, "7"));
 }
 
+// The server may still act on a sign-in that was given up, so the next goes out only once its reply or its failure has
+// come, and one given up while it waits for its turn never goes out.
+class OneSignInAtATime : public SignIn, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(EndedWith, OneSignInAtATime, testing::Values(200, 503));
+
+TEST_P(OneSignInAtATime, WhateverWasGivenUp) {
+    answer(R"({"uid":7})", GetParam());
+    remote.holdReplies("POST /login");
+    std::vector<bool> startUp;
+    login->autoLogin([&](bool ok) { startUp.push_back(ok); });
+    login->thirdLogin(From::Google, [](bool) { ADD_FAILURE() << "a given-up sign-in called back"; });
+    remote.deliverReplies();
+    EXPECT_THAT(attempts(), ElementsAre(R"({"loginType":0})"));
+
+    login->chooseGuest();
+    remote.deliverReplies();
+    answer(R"({"uid":8})");
+    remote.release("POST /login");
+    remote.deliverReplies();
+
+    EXPECT_THAT(host.callsTo("login"), ElementsAre(ElementsAre("1")));
+    EXPECT_THAT(attempts(), ElementsAre(R"({"loginType":0})", R"({"loginType":0})"));
+    EXPECT_THAT(startUp, ElementsAre(true));
+    EXPECT_EQ(User().uid, "8");
+}
+
 }  // namespace

@@ -36,6 +36,17 @@ Request describe(const httplib::Request& request) {
             .body = request.body};
 }
 
+/// Routes, and which of their requests are held: all when empty.
+struct HeldRoutes {
+    std::map<std::string, std::function<bool(const Request&)>> routes;
+
+    bool hold(const Request& request) const {
+        return std::ranges::any_of(routes, [&](const auto& held) {
+            return fits(held.first, request) && (!held.second || held.second(request));
+        });
+    }
+};
+
 }  // namespace
 
 nlohmann::json Request::json() const {
@@ -49,27 +60,37 @@ std::string Request::ownBody() const {
 }
 
 struct ScriptedServer::State {
+    struct Unanswered {
+        Request request;
+        /// Whether its script has run, so that it waits for its reply to be released.
+        bool handled = false;
+    };
+
     Reply answer(const Request& request) {
         std::unique_lock lock(mutex);
         received.push_back(request);
-        const auto entry = unanswered.insert(unanswered.end(), request);
-        released.wait(lock, [&] { return !isHeld(request); });
+        const auto entry = unanswered.insert(unanswered.end(), {request});
+        released.wait(lock, [&] { return !heldRequests.hold(request); });
+        const Reply reply = script(request);
+        entry->handled = true;
+        released.wait(lock, [&] { return !heldReplies.hold(request); });
         unanswered.erase(entry);
+        return reply;
+    }
 
+    Reply script(const Request& request) const {
         const auto script =
             std::find_if(scripts.rbegin(), scripts.rend(), [&](const auto& each) { return fits(each.first, request); });
         return script == scripts.rend() ? Reply{.status = 404} : script->second(request);
     }
 
-    bool isHeld(const Request& request) const {
-        return std::ranges::any_of(heldRoutes, [&](const auto& held) {
-            return fits(held.first, request) && (!held.second || held.second(request));
-        });
+    bool isHeld(const Unanswered& entry) const {
+        return (entry.handled ? heldReplies : heldRequests).hold(entry.request);
     }
 
     std::size_t heldCount() {
         const std::scoped_lock lock(mutex);
-        return std::ranges::count_if(unanswered, [&](const Request& request) { return isHeld(request); });
+        return std::ranges::count_if(unanswered, [&](const Unanswered& entry) { return isHeld(entry); });
     }
 
     LoopbackCertificate certificate;
@@ -80,10 +101,10 @@ struct ScriptedServer::State {
     std::mutex mutex;
     std::condition_variable released;
     std::vector<std::pair<std::string, Handler>> scripts;
-    /// Each route, and which of its requests are held: all when empty.
-    std::map<std::string, std::function<bool(const Request&)>> heldRoutes;
+    HeldRoutes heldRequests;
+    HeldRoutes heldReplies;
     std::vector<Request> received;
-    std::list<Request> unanswered;
+    std::list<Unanswered> unanswered;
 };
 
 ScriptedServer::ScriptedServer() : state_(std::make_unique<State>()) {
@@ -113,7 +134,8 @@ ScriptedServer::ScriptedServer() : state_(std::make_unique<State>()) {
 ScriptedServer::~ScriptedServer() {
     {
         const std::scoped_lock lock(state_->mutex);
-        state_->heldRoutes.clear();
+        state_->heldRequests.routes.clear();
+        state_->heldReplies.routes.clear();
         // What the handlers refer to may be gone already.
         state_->scripts.clear();
     }
@@ -167,12 +189,18 @@ void ScriptedServer::forward(const std::string& route, const std::string& origin
 
 void ScriptedServer::hold(const std::string& route, std::function<bool(const Request&)> which) {
     const std::scoped_lock lock(state_->mutex);
-    state_->heldRoutes[route] = std::move(which);
+    state_->heldRequests.routes[route] = std::move(which);
+}
+
+void ScriptedServer::holdReplies(const std::string& route, std::function<bool(const Request&)> which) {
+    const std::scoped_lock lock(state_->mutex);
+    state_->heldReplies.routes[route] = std::move(which);
 }
 
 void ScriptedServer::release(const std::string& route) {
     const std::scoped_lock lock(state_->mutex);
-    state_->heldRoutes.erase(route);
+    state_->heldRequests.routes.erase(route);
+    state_->heldReplies.routes.erase(route);
     state_->released.notify_all();
 }
 

@@ -58,6 +58,10 @@ public:
     /// Requests of the route get no answer until it is released; they are then answered by the script of that moment.
     /// With `which`, only the requests that it picks are held, so that one reply can come after another's.
     void hold(const std::string& route, std::function<bool(const Request&)> which = {});
+    /// As hold, but the script handles each request at once, and only its reply waits: so a request that the client
+    /// has given up may already have acted on the services behind.
+    void holdReplies(const std::string& route, std::function<bool(const Request&)> which = {});
+    /// Lets the requests and the replies of the route go.
     void release(const std::string& route);
 
     /// The requests received so far, held ones too, in the order of their arrival.

@@ -1,5 +1,7 @@
 #include "services/ServicesProcess.h"
 
+#include <SQLiteCpp/Database.h>
+
 #include <csignal>
 #include <iostream>
 #include <stdexcept>
@@ -45,6 +47,11 @@ void ServicesProcess::end(int signal) {
     std::cerr << child_->readToEnd();
     child_->wait();
     child_.reset();
+}
+
+int accountsIn(const std::filesystem::path& dataDirectory) {
+    SQLite::Database database((dataDirectory / "accounts.db").string(), SQLite::OPEN_READONLY);
+    return database.execAndGet("SELECT COUNT(*) FROM accounts").getInt();
 }
 
 }  // namespace support

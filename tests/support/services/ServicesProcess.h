@@ -47,4 +47,7 @@ private:
     std::optional<ChildProcess> child_;
 };
 
+/// How many accounts the services have made in their data folder, whether or not they run.
+int accountsIn(const std::filesystem::path& dataDirectory);
+
 }  // namespace support

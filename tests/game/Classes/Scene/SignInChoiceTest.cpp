@@ -107,59 +107,6 @@ TEST(SignInChoice, AGuestSignInGivenUpWithItsStepWritesNothing) {
     EXPECT_NE(User::getUser()->uid, "999");
 }
 
-// The player signs in with Google from a place of the game while the chain's guest sign-in waits for its reply, which
-// then comes last.
-struct SignInPlace {
-    const char* name;
-    void (*openSignIn)(Driver&);
-    void (*goHome)(Driver&);
-};
-
-void PrintTo(const SignInPlace& row, std::ostream* out) {
-    *out << row.name;
-}
-
-using PlayersSignIn = TestWithParam<SignInPlace>;
-INSTANTIATE_TEST_SUITE_P(From, PlayersSignIn,
-                         Values(SignInPlace{"TheSettings",
-                                            [](Driver& game) {
-                                                game.tapPicture("icon_setting.png");
-                                                game.tapPicture("icon_profile.png");
-                                            },
-                                            // The home screen is on stage all along.
-                                            [](Driver&) {}},
-                                SignInPlace{"TheChallenge",
-                                            [](Driver& game) {
-                                                game.tapPicture("icon_challenge.png");
-                                                game.waitFor<DailyScene>();
-                                                game.tapText("GET LUCKY MONEY");
-                                            },
-                                            [](Driver& game) { game.run(LoadingScene::create()); }}),
-                         [](const auto& row) { return std::string(row.param.name); });
-
-TEST_P(PlayersSignIn, WinsOverTheChainsSignInUnderWay) {
-    Driver game;
-    game.server.hold("POST /login", [](const support::Request& request) { return request.json()["loginType"] == 0; });
-    launchAgain(game);
-    watchIntro(game);
-    game.waitUntil([&] { return !game.server.requests("POST /login").empty(); });
-    GetParam().openSignIn(game);
-    game.tapText("LOGIN WITH GOOGLE");
-    game.waitUntil([&] { return !game.find<ChallengeLoginNode>(); });
-    ASSERT_EQ(User::getUser()->from, From::Google);
-    const std::string google = User::getUser()->uid;
-
-    game.server.release("POST /login");
-    game.advance(1);
-    GetParam().goHome(game);
-    game.waitForText("Level 1");
-    EXPECT_THAT(game.host.contentsOf("loading_config_end"), ElementsAre(""));
-    EXPECT_THAT(loginBodies(game), Contains(HasSubstr("\"loginType\":0")).Times(1));
-    for (const User& user : {*User::getUser(), User()}) {
-        EXPECT_EQ(std::tie(user.from, user.uid, user.name), std::tuple(From::Google, google, "Ada"));
-    }
-}
-
 // The host keeps the player's sign-in waiting past the chain's minute: the chain fails and retries meanwhile, and its
 // retry ends with the player's sign-in.
 TEST(SignInChoice, TheChainWaitsForThePlayersSignInThroughItsRetries) {
