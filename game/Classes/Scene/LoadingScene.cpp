@@ -241,9 +241,7 @@ void LoadingScene::showMenu() {
 void LoadingScene::showStartButton() {
     // A chain that ends as this screen comes on stage may ask a second time.
     if (loginPending_ || startButton_->isVisible()) return;
-    levelLabel_->setString("Level " + std::to_string(Player::getPlayer()->level));
-    coinBox_.label->setString(CoinBalance::text());
-    gemBox_.label->setString(GemBalance::text());
+    showAccount();
 
     flyIn(levelLabel_);
     flyIn(startButton_);
@@ -252,4 +250,10 @@ void LoadingScene::showStartButton() {
     startRipple_->setVisible(true);
     if (!startRipple_->hasActions()) startRipple_->runAction(ripple());
     discard(netErrorSprite_);
+}
+
+void LoadingScene::showAccount() {
+    levelLabel_->setString("Level " + std::to_string(Player::getPlayer()->level));
+    coinBox_.label->setString(CoinBalance::text());
+    gemBox_.label->setString(GemBalance::text());
 }

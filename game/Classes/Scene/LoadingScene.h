@@ -24,6 +24,9 @@ public:
     /// Flies the interface in; while a sign-in is awaited, only the frames and the sign-in buttons.
     void showUINode();
     void showStartButton();
+    /// The player's sign-in elsewhere has loaded an account: the home screen on stage shows its level and balances,
+    /// now if its start button shows, or else when it does.
+    static void showSignedInAccount();
     void showSynopsis();
 
     /// Starts the chain of start-up requests, whose end reveals the start button, unless one is under way. Once a chain
@@ -55,6 +58,7 @@ private:
     void buildLoginButtons();
     void buildSynopsis();
 
+    void showAccount();
     void playIntro();
     void introDidEnd();
     void showMenu();

@@ -171,3 +171,7 @@ void LoadingScene::stopAwaitingLogin() {
     loadConfig();
     showUINode();
 }
+
+void LoadingScene::showSignedInAccount() {
+    if (liveHome_ && liveHome_->startButton_->isVisible()) liveHome_->showAccount();
+}

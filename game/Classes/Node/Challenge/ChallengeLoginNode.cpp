@@ -2,6 +2,7 @@
 
 #include "Classes/Node/Challenge/ChallengeWidgets.h"
 #include "Classes/Node/CommonButtons.h"
+#include "Classes/Scene/LoadingScene.h"
 #include "server/AppEvent.h"
 #include "server/Login.h"
 #include "uikit/Alert.h"
@@ -34,7 +35,12 @@ void ChallengeLoginNode::ggButtonDidTap() {
 
 void ChallengeLoginNode::signIn(User::LoginFrom provider) {
     busy_ = true;
-    Login::getLogin()->thirdLogin(provider, whileLive(this, [this](bool ok) { signInDidEnd(ok); }));
+    auto onEnd = whileLive(this, [this](bool ok) { signInDidEnd(ok); });
+    Login::getLogin()->thirdLogin(provider, [onEnd = std::move(onEnd)](bool ok) {
+        // Also once the player has left this popup.
+        if (ok) LoadingScene::showSignedInAccount();
+        onEnd(ok);
+    });
 }
 
 void ChallengeLoginNode::signInDidEnd(bool ok) {
