@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <thread>
 
 #include "Classes/Node/Challenge/ChallengeLoginNode.h"
 #include "Classes/Node/Home/ProfileWindow.h"
@@ -194,7 +193,8 @@ TEST(WaitingSignIn, GoesOutOnceTheGivenUpOneHasTimedOut) {
     EXPECT_THAT(loginBodies(game), ElementsAre(HasSubstr("\"loginType\":1")));
     EXPECT_FALSE(game.seesPicture("icon_start.png"));
 
-    std::this_thread::sleep_for(kReadTimeout);
+    // The held /login is the only request in flight.
+    ASSERT_TRUE(engine::HttpClient::getInstance()->waitForReplies(0, std::chrono::minutes(1)));
     waitForTheStartButton(game);
     EXPECT_THAT(loginBodies(game), ElementsAre(HasSubstr("\"loginType\":1"), HasSubstr("\"loginType\":0")));
     EXPECT_THAT(game.host.contentsOf("loading_config_end"), ElementsAre(""));
