@@ -11,9 +11,10 @@
 /// on the engine thread, unless the host never answers or the sign-in is given up.
 ///
 /// The player's last choice wins. A sign-in that the player starts, or the choice of the guest, gives up every sign-in
-/// under way, and nothing that comes for those later is written. The server may still act on a given-up request, so the
-/// next sign-in's request waits for it to end (Server::loginWhile). A start-up sign-in is never left without an end: one
-/// that the player's sign-in gave up, or that begins while the player's is under way, ends with the player's result.
+/// under way, and nothing that comes for those later is written. The server may still act on a given-up request, so
+/// the next sign-in's request waits for it to end (Server::loginWhile). A start-up sign-in is never left without an
+/// end: one that the player's sign-in gave up, or that begins while the player's is under way, ends with the player's
+/// result.
 class Login {
 public:
     static Login* getLogin();
