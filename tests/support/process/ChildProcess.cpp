@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <stdexcept>
@@ -76,7 +77,8 @@ ProcessFileOpener openProcessFilesWith(ProcessFileOpener opener) {
     return std::exchange(processFileOpener, opener);
 }
 
-ChildProcess::ChildProcess(std::vector<std::string> command, const ChildStart& start) : ownGroup_(start.ownGroup) {
+ChildProcess::ChildProcess(std::vector<std::string> command, const ChildStart& start)
+    : name_(command.front()), ownGroup_(start.ownGroup) {
     const std::vector<char*> words = wordsOf(command);
     std::vector<std::string> environment = start.environment.value_or(std::vector<std::string>{});
     const std::vector<char*> variables = wordsOf(environment);
@@ -94,7 +96,7 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const ChildStart& s
 
 ChildProcess::~ChildProcess() {
     signal(SIGKILL);
-    wait();
+    reap();
     close(output_);
 }
 
@@ -144,9 +146,16 @@ void ChildProcess::signal(int number) {
     if (pid_ > 0) kill(ownGroup_ ? -pid_ : pid_, number);
 }
 
-int ChildProcess::wait() {
-    if (pid_ > 0) TEMP_FAILURE_RETRY(waitpid(pid_, &status_, 0));
+void ChildProcess::reap() {
+    if (pid_ > 0 && TEMP_FAILURE_RETRY(waitpid(pid_, &status_, 0)) < 0) waitError_ = errno;
     pid_ = 0;
+}
+
+int ChildProcess::wait() {
+    reap();
+    if (waitError_ != 0) {
+        throw std::system_error(waitError_, std::generic_category(), "cannot learn how " + name_ + " ended");
+    }
     return WIFSIGNALED(status_) ? 128 + WTERMSIG(status_) : WEXITSTATUS(status_);
 }
 

@@ -42,16 +42,20 @@ public:
 
     /// Signals the program, or its whole group when it leads one.
     void signal(int number);
-    /// Blocks until the end. Answers as a shell does: the exit code, or 128 plus the fatal signal.
+    /// Blocks until the end. Answers as a shell does: the exit code, or 128 plus the fatal signal. Throws when it
+    /// cannot learn how the program ended, as when this process ignores SIGCHLD and the kernel reaps its children.
     int wait();
 
 private:
     bool readBlock();
+    void reap();
 
+    std::string name_;
     pid_t pid_ = 0;
     bool ownGroup_ = false;
     int output_ = -1;
     int status_ = 0;
+    int waitError_ = 0;
     std::string pending_;  // Read from the pipe, and not yet given.
     bool ended_ = false;
 };
@@ -62,7 +66,7 @@ using ProcessFileOpener = int (*)(pid_t);
 /// Gives the one that it replaced.
 ProcessFileOpener openProcessFilesWith(ProcessFileOpener opener);
 
-/// Runs a command to its end and gives its output. Throws when it fails.
+/// Runs a command to its end and gives its output. Throws when it fails, or when its end cannot be learnt.
 std::string run(std::vector<std::string> command);
 
 }  // namespace support

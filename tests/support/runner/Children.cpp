@@ -12,6 +12,7 @@
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 
 #include "process/ChildProcess.h"
 #include "runner/Report.h"
@@ -87,6 +88,8 @@ std::optional<nlohmann::json> entryIn(const std::filesystem::path& report, const
 struct Ended {
     std::string output;
     int status = 0;
+    /// Why its end could not be learnt, if it could not.
+    std::string unseenEnd;
     bool inTime = true;
     /// Whether its output was still open after the child and its group had ended.
     bool outputHeld = false;
@@ -108,7 +111,11 @@ Ended runToItsEnd(const ChildSetup& setup, const Command& command) {
     child.signal(SIGKILL);
     ended.output += child.readToEnd(Clock::now() + kGrace);
     ended.outputHeld = !child.outputEnded();
-    ended.status = child.wait();
+    try {
+        ended.status = child.wait();
+    } catch (const std::system_error& error) {
+        ended.unseenEnd = error.what();
+    }
     ended.time = Clock::now() - start;
     return ended;
 }
@@ -116,6 +123,7 @@ Ended runToItsEnd(const ChildSetup& setup, const Command& command) {
 /// Why the child failed its test, if it did.
 std::string whyItFailed(const Ended& ended, const std::optional<nlohmann::json>& entry, std::chrono::seconds limit) {
     const std::string code = "exit code " + std::to_string(ended.status);
+    if (!ended.unseenEnd.empty()) return ended.unseenEnd;
     if (!ended.inTime) return "killed at the time limit of " + std::to_string(limit.count()) + " s";
     if (ended.outputHeld)
         return "its process ended, but one that it left outside its process group still holds its output";

@@ -39,7 +39,7 @@ std::vector<SelectedTest> selectedTests(const std::vector<std::string>& command)
 /// Runs one test in a child, which passes only when the result that it wrote says that its test ran and passed, and
 /// it then exited with 0; a test that never started is skipped. When the child ends, what is left of its process group
 /// is killed; a child that runs past the time limit is killed with its whole group. A child fails too when a process
-/// that it left outside its group holds its output past a short grace.
+/// that it left outside its group holds its output past a short grace, and when its end cannot be learnt.
 Outcome runInAChild(const ChildSetup& setup, const SelectedTest& test);
 
 }  // namespace support

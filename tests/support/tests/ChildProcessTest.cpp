@@ -2,6 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <system_error>
+
 #include "process/ChildProcess.h"
 
 namespace {
@@ -34,6 +37,16 @@ TEST(ChildProcess, GivesTheRestAfterTheLinesThatWereRead) {
     EXPECT_EQ(child.readLine(), "two");
     EXPECT_EQ(child.readToEnd(), "three");
     EXPECT_EQ(child.wait(), 0);
+}
+
+// A process that ignores SIGCHLD has its children reaped for it, and then cannot learn how one ended. That is no exit
+// code of 0.
+TEST(ChildProcess, FailsToWaitForAChildWhoseEndItCannotLearn) {
+    const auto before = std::signal(SIGCHLD, SIG_IGN);
+    support::ChildProcess child({"sh", "-c", "exit 3"});
+    EXPECT_THROW(child.wait(), std::system_error);
+    EXPECT_THROW(support::run({"true"}), std::system_error);
+    std::signal(SIGCHLD, before);
 }
 
 }  // namespace

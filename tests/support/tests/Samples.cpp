@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -95,6 +96,7 @@ const std::map<std::string, std::function<void()>> kFaults = {
          exitWithZeroOnTheWayOut.armed = true;
      }},
     {"exit 3 after passing", [] { std::atexit([] { std::_Exit(3); }); }},
+    {"ignore SIGCHLD, then exit 3 after passing", [] { std::atexit([] { std::_Exit(3); }); }},
     {"fail after the test ended", [] { std::atexit([] { ADD_FAILURE() << "failing after the test ended"; }); }},
     {"pass, with a forked child that exits",
      [] {
@@ -165,8 +167,8 @@ void registerSample(const char* suite, const char* name) {
 }
 
 /// The faults that must be in place before gtest starts: a global environment, names that gtest's filter cannot
-/// select exactly, as a name generator or two files with one test name in anonymous namespaces would make them, and
-/// names that gtest disables.
+/// select exactly, as a name generator or two files with one test name in anonymous namespaces would make them, names
+/// that gtest disables, and what every process of the program does from its start to its end.
 const bool registered = [] {
     if (faultIs("environment set-up fails")) testing::AddGlobalTestEnvironment(new FailingEnvironment);
     if (faultIs("environment set-up skips")) testing::AddGlobalTestEnvironment(new SkippingEnvironment);
@@ -186,6 +188,7 @@ const bool registered = [] {
         registerSample("SampleNames/DISABLED_Instance", "AfterASlashInTheSuite");
         registerSample("SampleNames", "AfterASlash/DISABLED_InTheTest");
     }
+    if (faultIs("ignore SIGCHLD, then exit 3 after passing")) std::signal(SIGCHLD, SIG_IGN);
     return true;
 }();
 
