@@ -10,9 +10,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "process/ChildProcess.h"
 #include "runner/Report.h"
@@ -52,30 +54,76 @@ bool namesDisabled(const std::string& name) {
     return name.starts_with("DISABLED_") || name.find("/DISABLED_") != name.npos;
 }
 
+/// gtest's json writes each byte of a name above 0x7F as the character of that number, which a json reader gives back
+/// as two bytes. This is the name as a reader gives it back.
+std::string asGtestJsonGivesIt(std::string_view name) {
+    std::string given;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            given += c;
+        } else {
+            given += static_cast<char>(0xC0 | byte >> 6);
+            given += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return given;
+}
+
+using Names = std::pair<std::string, std::string>;  // A suite's and a test's.
+
+/// The names of every test of this program, by the names that gtest's json gives them.
+std::map<Names, Names> ownNames() {
+    const testing::UnitTest& program = *testing::UnitTest::GetInstance();
+    std::map<Names, Names> names;
+    for (int i = 0; i < program.total_test_suite_count(); ++i) {
+        const testing::TestSuite& suite = *program.GetTestSuite(i);
+        for (int j = 0; j < suite.total_test_count(); ++j) {
+            const Names own{suite.name(), suite.GetTestInfo(j)->name()};
+            names.emplace(own, own);  // As a json writer that keeps a name's bytes would give them.
+            names.emplace(Names{asGtestJsonGivesIt(own.first), asGtestJsonGivesIt(own.second)}, own);
+        }
+    }
+    return names;
+}
+
+/// The tests of gtest's json list, by their own names.
 std::vector<SelectedTest> testsIn(const nlohmann::json& list) {
+    const std::map<Names, Names> names = ownNames();
     std::vector<SelectedTest> tests;
     for (const nlohmann::json& suite : list.at("testsuites")) {
-        const std::string suiteName = suite.at("name");
         for (const nlohmann::json& test : suite.at("testsuite")) {
-            const std::string name = test.at("name");
+            const auto own = names.find({suite.at("name"), test.at("name")});
+            if (own == names.end())
+                throw std::runtime_error("gtest lists a test that it does not hold: " + test.dump());
+            const auto& [suiteName, name] = own->second;
             if (GTEST_FLAG_GET(also_run_disabled_tests) || !(namesDisabled(suiteName) || namesDisabled(name))) {
-                tests.push_back({.suite = suiteName, .name = name, .listed = test});
+                nlohmann::json listed = test;
+                listed["name"] = name;
+                tests.push_back({.suite = suiteName, .name = name, .listed = listed});
             }
         }
     }
     return tests;
 }
 
-/// The child's entry for its test in the report that it wrote, if it wrote one that holds its test.
+bool isNamed(const nlohmann::json& listed, const std::string& name) {
+    return listed == name || listed == asGtestJsonGivesIt(name);
+}
+
+/// The child's entry for its test in the report that it wrote, by the test's own names, if it wrote one that holds its
+/// test.
 std::optional<nlohmann::json> entryIn(const std::filesystem::path& report, const SelectedTest& test) {
     std::ifstream file(report);
     const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
     try {
         for (const nlohmann::json& suite : json.at("testsuites")) {
-            if (suite.at("name") != test.suite) continue;
+            if (!isNamed(suite.at("name"), test.suite)) continue;
             for (const nlohmann::json& entry : suite.at("testsuite")) {
-                if (entry.at("name") != test.name) continue;
+                if (!isNamed(entry.at("name"), test.name)) continue;
                 nlohmann::json found = entry;
+                found["name"] = test.name;
+                found["classname"] = test.suite;
                 if (json.contains(kNeverStarted)) found["result"] = "SKIPPED";
                 return found;
             }

@@ -33,7 +33,8 @@ std::chrono::seconds testTimeLimit();
 /// QUORLIX_TEST_TIMEOUT; throws when that is not a whole number of seconds.
 ChildSetup childSetup(const std::vector<std::string>& command);
 
-/// The tests that gtest's flags and shard select, in their order of registration, as gtest itself lists them.
+/// The tests that gtest's flags and shard select, in their order of registration, as gtest itself lists them, and by
+/// the names that this program holds.
 std::vector<SelectedTest> selectedTests(const std::vector<std::string>& command);
 
 /// Runs one test in a child, which passes only when the result that it wrote says that its test ran and passed, and

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -244,9 +245,7 @@ bool has(const Command& command, std::string_view flag) {
     return std::ranges::find(command, flag) != command.end();
 }
 
-}  // namespace
-
-int runSelectedTests(const Command& command) {
+int runOrList(const Command& command) {
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     const bool child = has(command, kChildFlag);
     const bool underCtest = !child && has(command, kCtestFlag);
@@ -273,6 +272,17 @@ int runSelectedTests(const Command& command) {
     const std::string program = std::filesystem::path(command.front()).filename();
     return runEachInAChild(setup, tests, requestedReport(GTEST_FLAG_GET(output), program),
                            underCtest ? kSkippedUnderCtest : 0);
+}
+
+}  // namespace
+
+int runSelectedTests(const Command& command) {
+    const int code = runOrList(command);
+    if (code != 0) {  // Nothing that runs after main, as a destructor or an atexit handler, may turn this into a pass.
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }
 
 }  // namespace support

@@ -111,12 +111,7 @@ void killAtTheLimit(std::chrono::seconds limit) {
 int runInItself(std::chrono::seconds limit, bool timedByAParent) {
     testing::UnitTest::GetInstance()->listeners().Append(new OwnResult);
     if (!timedByAParent) killAtTheLimit(limit);
-    const int result = RUN_ALL_TESTS();
-    if (result != 0) {  // No destructor on the way out may turn this into a pass.
-        std::fflush(nullptr);
-        std::_Exit(result);
-    }
-    return result;
+    return RUN_ALL_TESTS();
 }
 
 }  // namespace support

@@ -9,7 +9,7 @@ namespace support {
 
 using Clock = std::chrono::steady_clock;
 
-/// A test that gtest's flags select, as gtest lists it.
+/// A test that gtest's flags select, by the names that the program holds.
 struct SelectedTest {
     std::string suite;
     std::string name;

@@ -81,6 +81,25 @@ TEST(EachInAChild, GivesOneReportOfEveryTestACrashedOneIncluded) {
     }
 }
 
+// gtest's json writes each byte of a name above 0x7F as a character of its own, so a name read back from it is not the
+// test's own. Each child runs its test by the bytes of its name, and the report names it by them.
+TEST(EachInAChild, RunsAndReportsEachTestByTheBytesOfItsName) {
+    for (const std::string format : {"json", "xml"}) {
+        SCOPED_TRACE(format);
+        const support::ScratchFolder folder;
+        const std::filesystem::path file = folder.path() / ("report." + format);
+        const samples::Finished run = samples::run(
+            {"--gtest_filter=Wörter.*:Maße/*:Sample.First", "--gtest_output=" + format + ":" + file.string()},
+            {samples::fault("names beyond ASCII")});
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_THAT(run.output, testing::HasSubstr("[       OK ] Wörter.AcceptsCafé ("));
+        EXPECT_THAT(run.output, testing::HasSubstr("[       OK ] Maße/Wörter.Zeigt/Größe ("));
+        const std::map<std::string, bool> failed{
+            {"Wörter.AcceptsCafé", false}, {"Maße/Wörter.Zeigt/Größe", false}, {"Sample.First", false}};
+        EXPECT_EQ((format == "json" ? readJson(file) : readXml(file)).failed, failed);
+    }
+}
+
 /// Whether the text is UTF-8 throughout, as the C library's converter reads it.
 bool isUtf8(std::string text) {
     const iconv_t converter = iconv_open("UTF-32LE", "UTF-8");

@@ -56,6 +56,8 @@ TEST(EachInAChild, ReportsEachTestAsItsOwnResultSays) {
          "failing as asked", "FAILED  ] 1 test"},
         {"exit 3 after passing", "[  FAILED  ] Sample.FaultsWhenAsked (exit code 3 after its test ended,", "in process",
          "FAILED  ] 1 test"},
+        {"fail, while every process ends with _exit 0 on its way out",
+         "[  FAILED  ] Sample.FaultsWhenAsked (exit code 1,", "failing as asked", "FAILED  ] 1 test"},
         {"skip", "[  SKIPPED ] Sample.FaultsWhenAsked (", "", "SKIPPED ] 1 test"},
     };
     for (const auto& [name, line, output, summary] : cases) {

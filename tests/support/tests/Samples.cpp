@@ -97,6 +97,7 @@ const std::map<std::string, std::function<void()>> kFaults = {
      }},
     {"exit 3 after passing", [] { std::atexit([] { std::_Exit(3); }); }},
     {"ignore SIGCHLD, then exit 3 after passing", [] { std::atexit([] { std::_Exit(3); }); }},
+    {"fail, while every process ends with _exit 0 on its way out", [] { ADD_FAILURE() << "failing as asked"; }},
     {"fail after the test ended", [] { std::atexit([] { ADD_FAILURE() << "failing after the test ended"; }); }},
     {"pass, with a forked child that exits",
      [] {
@@ -168,7 +169,7 @@ void registerSample(const char* suite, const char* name) {
 
 /// The faults that must be in place before gtest starts: a global environment, names that gtest's filter cannot
 /// select exactly, as a name generator or two files with one test name in anonymous namespaces would make them, names
-/// that gtest disables, and what every process of the program does from its start to its end.
+/// that gtest disables, names beyond ASCII, and what every process of the program does from its start to its end.
 const bool registered = [] {
     if (faultIs("environment set-up fails")) testing::AddGlobalTestEnvironment(new FailingEnvironment);
     if (faultIs("environment set-up skips")) testing::AddGlobalTestEnvironment(new SkippingEnvironment);
@@ -188,7 +189,12 @@ const bool registered = [] {
         registerSample("SampleNames/DISABLED_Instance", "AfterASlashInTheSuite");
         registerSample("SampleNames", "AfterASlash/DISABLED_InTheTest");
     }
+    if (faultIs("names beyond ASCII")) {
+        registerSample("Wörter", "AcceptsCafé");
+        registerSample("Maße/Wörter", "Zeigt/Größe");
+    }
     if (faultIs("ignore SIGCHLD, then exit 3 after passing")) std::signal(SIGCHLD, SIG_IGN);
+    exitWithZeroOnTheWayOut.armed = faultIs("fail, while every process ends with _exit 0 on its way out");
     return true;
 }();
 

@@ -11,10 +11,10 @@ using samples::fault, samples::underCtest, samples::verdicts;
 using testing::HasSubstr;
 
 // CTest runs one test a process and has only the exit code to go by, so the program must end as the test's own result
-// says: a test that fails and then ends its process with 0 fails, as does one whose end the runner cannot learn, and
-// only a real skip is a skip. gtest may give the
-// result from outside the test's body: a global environment's set-up may skip a test before it starts, and a failure
-// may come after the test ended, from an atexit handler.
+// says: a test that fails and then ends its process with 0 fails, as does one that fails while whatever runs after
+// main ends the program with 0, or whose end the runner cannot learn, and only a real skip is a skip. gtest may give
+// the result from outside the test's body: a global environment's set-up may skip a test before it starts, and a
+// failure may come after the test ended, from an atexit handler.
 TEST(UnderCtest, CallsEachTestWhatItsOwnResultSays) {
     const struct {
         std::string fault;
@@ -30,6 +30,9 @@ TEST(UnderCtest, CallsEachTestWhatItsOwnResultSays) {
         {"environment set-up fails", "^Sample\\.First$", {{"Sample.First", "Failed"}}},
         {"environment set-up skips", "^Sample\\.First$", {{"Sample.First", "Skipped"}}},
         {"fail after the test ended", "^Sample\\.FaultsWhenAsked$", {{"Sample.FaultsWhenAsked", "Failed"}}},
+        {"fail, while every process ends with _exit 0 on its way out",
+         "^Sample\\.FaultsWhenAsked$",
+         {{"Sample.FaultsWhenAsked", "Failed"}}},
         {"ignore SIGCHLD, then exit 3 after passing",
          "^Sample\\.FaultsWhenAsked$",
          {{"Sample.FaultsWhenAsked", "Failed"}}},
