@@ -32,92 +32,81 @@ endfunction()
 
 # quorlix_discover_tests(<target>)
 #
-# Registers each test of the program with CTest, by its full name, as the program lists it when CTest starts. CTest
-# has only the exit code to go by, so each runs as `<program> --gtest_filter=<name> --gtest_also_run_disabled_tests
-# --quorlix_ctest`: the program then judges the test by its own result, in a child, and ends with 77 when it was
-# skipped (kSkippedUnderCtest in tests/support/runner). Nothing in the output makes a test a skip.
+# Registers each test of the program with CTest, by its full name, as the program lists itself when CTest first reads
+# the tree after a build: the runner's main writes every test that gtest holds, whatever gtest's variables select, with
+# the names' own bytes (kListFlag in tests/support/runner). CTest has only the exit code to go by, so each runs as `<program>
+# --gtest_filter=<name> --gtest_also_run_disabled_tests --quorlix_ctest`: the program then judges the test by its own
+# result, in a child, and ends with 77 when it was skipped (kSkippedUnderCtest). Nothing in the output makes a test a
+# skip.
 function(quorlix_discover_tests target)
     set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
-    set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake)
     file(GENERATE OUTPUT ${include_file} CONTENT
         "include([==[${CMAKE_CURRENT_FUNCTION_LIST_FILE}]==])
-quorlix_list_tests([==[$<TARGET_FILE:${target}>]==] [==[${tests_file}]==] [==[${CMAKE_CURRENT_BINARY_DIR}]==])
-include([==[${tests_file}]==])
+quorlix_list_tests([==[${target}]==] [==[$<TARGET_FILE:${target}>]==] [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake]==]
+    [==[${CMAKE_CURRENT_BINARY_DIR}]==] [==[${CMAKE_COMMAND}]==])
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
-# quorlix_list_tests(<program> <tests file> <working directory>)
+# quorlix_list_tests(<target> <program> <tests file> <working directory> <cmake>)
 #
-# Run by CTest as it reads the tests: writes the program's tests as CTest commands, unless the file is newer than both
-# the program and this file. A program that has not been built gets one test that fails, named after it.
-function(quorlix_list_tests program tests_file folder)
+# Run by CTest as it reads the tests: has the program list its tests into the file, unless the file is newer than both
+# the program and this file, and registers them (quorlix_listed_test). The list holds the program's every test,
+# whatever the shell held as it was written, so nothing but a build makes it old. In place of the tests of a program that has not
+# been built, or that did not list them, as one on another main, comes one test that fails and says why.
+function(quorlix_list_tests target program tests_file folder cmake)
     if(NOT EXISTS ${program})
-        cmake_path(GET program FILENAME name)
-        file(WRITE ${tests_file} "add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n")
+        quorlix_failing_test(${target}_NOT_BUILT "${program} has not been built")
         return()
     endif()
-    if(EXISTS ${tests_file} AND ${tests_file} IS_NEWER_THAN ${program}
-       AND ${tests_file} IS_NEWER_THAN ${CMAKE_CURRENT_FUNCTION_LIST_FILE})
-        return()
-    endif()
-    execute_process(COMMAND ${program} --gtest_list_tests --gtest_output=json:${tests_file}.json
-        WORKING_DIRECTORY ${folder} TIMEOUT 60 OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "Cannot list the tests of ${program} (${result}):\n${output}")
-    endif()
-    file(READ ${tests_file}.json list)
-    set(suite_places "")
-    set(test_places "")
-    set(shown_names "\n")
-    string(JSON suites LENGTH "${list}" testsuites)
-    foreach(s RANGE 1 ${suites})
-        math(EXPR s "${s} - 1")
-        string(JSON tests LENGTH "${list}" testsuites ${s} testsuite)
-        foreach(t RANGE 1 ${tests})
-            math(EXPR t "${t} - 1")
-            list(APPEND suite_places ${s})
-            list(APPEND test_places ${t})
-            quorlix_listed_test("${list}" ${s} ${t})
-            string(APPEND shown_names "${shown}\n")
-        endforeach()
-    endforeach()
-    set(script "")
-    foreach(s t IN ZIP_LISTS suite_places test_places)
-        quorlix_listed_test("${list}" ${s} ${t})
-        set(name "[==[${shown}]==]")
-        string(APPEND script "add_test(${name} [==[${program}]==] [==[--gtest_filter=${suite}.${test}]==]"
-            " --gtest_also_run_disabled_tests --quorlix_ctest)\n"
-            "set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY [==[${folder}]==] SKIP_RETURN_CODE 77)\n")
-        # A property goes to every test of the name, so a disabled test that shares its name with another stays
-        # enabled, and both fail, since the program refuses to run with such a pair.
-        string(FIND "${shown_names}" "\n${shown}\n" first)
-        string(FIND "${shown_names}" "\n${shown}\n" last REVERSE)
-        if(disabled AND first EQUAL last)
-            string(APPEND script "set_tests_properties(${name} PROPERTIES DISABLED TRUE)\n")
+    if(NOT (EXISTS ${tests_file} AND ${tests_file} IS_NEWER_THAN ${program}
+            AND ${tests_file} IS_NEWER_THAN ${CMAKE_CURRENT_FUNCTION_LIST_FILE}))
+        file(REMOVE ${tests_file})
+        execute_process(COMMAND ${program} --gtest_list_tests --quorlix_list_ctest=${tests_file}
+            WORKING_DIRECTORY ${folder} TIMEOUT 60 OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result)
+        if(NOT result EQUAL 0 OR NOT EXISTS ${tests_file})
+            string(CONCAT why "${program} did not list its tests, ending with ${result}: a test program lists itself "
+                "through the runner's main, in tests/support/runner, and no other main. Its output:\n${output}")
+            quorlix_failing_test(${target}_NOT_LISTED "${why}")
+            return()
         endif()
-    endforeach()
-    file(WRITE ${tests_file} "${script}")
+    endif()
+    set(refused "")
+    include(${tests_file})
+    if(refused)
+        quorlix_failing_test(${target}_NAMES_TAKEN "${refused}")
+    endif()
 endfunction()
 
-# quorlix_listed_test(<list> <suite place> <test place>)
+# quorlix_listed_test(<CTest name> <full name> [DISABLED])
 #
-# Sets `suite` and `test` to the names of the test at these places in gtest's json list, `shown` to its name under
-# CTest, which is without the DISABLED_ that may start either, as gtest's own discovery names it, and `disabled` to
-# whether gtest disables it: as when either name, or a part of it after a slash, starts with DISABLED_.
-function(quorlix_listed_test list s t)
-    string(JSON suite GET "${list}" testsuites ${s} name)
-    string(JSON test GET "${list}" testsuites ${s} testsuite ${t} name)
-    string(REGEX REPLACE "^DISABLED_" "" shown_suite "${suite}")
-    string(REGEX REPLACE "^DISABLED_" "" shown_test "${test}")
-    set(disabled FALSE)
-    if(suite MATCHES "^DISABLED_|/DISABLED_" OR test MATCHES "^DISABLED_|/DISABLED_")
-        set(disabled TRUE)
+# Registers one test of the program that quorlix_list_tests lists. A CTest name is one for the whole tree, and a
+# property reaches every test of the name, so a test whose name a test of another program has is left out, and
+# `refused` names both.
+function(quorlix_listed_test name test)
+    get_property(owner GLOBAL PROPERTY "quorlix_program ${name}")
+    if(NOT "${owner}" STREQUAL "" AND NOT "${owner}" STREQUAL "${target}")
+        get_property(owners_test GLOBAL PROPERTY "quorlix_test ${name}")
+        string(APPEND refused "CTest cannot tell apart: ${owners_test} of ${owner} and ${test} of ${target} (both are "
+            "${name} there); rename one\n")
+        set(refused "${refused}" PARENT_SCOPE)
+        return()
     endif()
-    set(suite "${suite}" PARENT_SCOPE)
-    set(test "${test}" PARENT_SCOPE)
-    set(shown "${shown_suite}.${shown_test}" PARENT_SCOPE)
-    set(disabled ${disabled} PARENT_SCOPE)
+    set_property(GLOBAL PROPERTY "quorlix_program ${name}" ${target})
+    set_property(GLOBAL PROPERTY "quorlix_test ${name}" "${test}")
+    add_test("${name}" "${program}" "--gtest_filter=${test}" --gtest_also_run_disabled_tests --quorlix_ctest)
+    set_tests_properties("${name}" PROPERTIES WORKING_DIRECTORY "${folder}" SKIP_RETURN_CODE 77)
+    if("${ARGN}" STREQUAL "DISABLED")
+        set_tests_properties("${name}" PROPERTIES DISABLED TRUE)
+    endif()
+endfunction()
+
+# quorlix_failing_test(<name> <why>)
+#
+# Registers a test that fails, and says why.
+function(quorlix_failing_test name why)
+    add_test(${name} ${cmake} -E echo "${why}")
+    set_tests_properties(${name} PROPERTIES WILL_FAIL TRUE)
 endfunction()
 
 # quorlix_bench(<target> <library>...)

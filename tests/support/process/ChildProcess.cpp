@@ -159,8 +159,8 @@ int ChildProcess::wait() {
     return WIFSIGNALED(status_) ? 128 + WTERMSIG(status_) : WEXITSTATUS(status_);
 }
 
-std::string run(std::vector<std::string> command) {
-    ChildProcess child(command);
+std::string run(std::vector<std::string> command, const ChildStart& start) {
+    ChildProcess child(command, start);
     std::string output = child.readToEnd();
     if (child.wait() != 0) throw std::runtime_error(command.front() + " failed: " + output);
     return output;

@@ -67,6 +67,6 @@ using ProcessFileOpener = int (*)(pid_t);
 ProcessFileOpener openProcessFilesWith(ProcessFileOpener opener);
 
 /// Runs a command to its end and gives its output. Throws when it fails, or when its end cannot be learnt.
-std::string run(std::vector<std::string> command);
+std::string run(std::vector<std::string> command, const ChildStart& start = {});
 
 }  // namespace support

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "process/ChildProcess.h"
+#include "runner/CtestList.h"
 #include "runner/Report.h"
 #include "scratch/ScratchFolder.h"
 
@@ -47,11 +48,6 @@ std::vector<std::string> environmentWithoutShards() {
         }
     }
     return variables;
-}
-
-/// As gtest has it: a suite or test whose name, or a part of it after a slash, starts with "DISABLED_".
-bool namesDisabled(const std::string& name) {
-    return name.starts_with("DISABLED_") || name.find("/DISABLED_") != name.npos;
 }
 
 /// gtest's json writes each byte of a name above 0x7F as the character of that number, which a json reader gives back
@@ -212,11 +208,13 @@ ChildSetup childSetup(const Command& command) {
     return {.command = command, .environment = environmentWithoutShards(), .limit = testTimeLimit()};
 }
 
-std::vector<SelectedTest> selectedTests(const Command& command) {
+std::vector<SelectedTest> selectedTests(const ChildSetup& setup, bool inTheShard) {
     const ScratchFolder folder;
     const std::filesystem::path list = folder.path() / "tests.json";
+    ChildStart start;
+    if (!inTheShard) start.environment = setup.environment;
     try {
-        run(with(command, {"--gtest_list_tests", "--gtest_output=json:" + list.string()}));
+        run(with(setup.command, {"--gtest_list_tests", "--gtest_output=json:" + list.string()}), start);
         std::ifstream file(list);
         if (!file) return {};  // A program that shows its help instead writes no list.
         return testsIn(nlohmann::json::parse(file));

@@ -33,9 +33,9 @@ std::chrono::seconds testTimeLimit();
 /// QUORLIX_TEST_TIMEOUT; throws when that is not a whole number of seconds.
 ChildSetup childSetup(const std::vector<std::string>& command);
 
-/// The tests that gtest's flags and shard select, in their order of registration, as gtest itself lists them, and by
-/// the names that this program holds.
-std::vector<SelectedTest> selectedTests(const std::vector<std::string>& command);
+/// The tests that gtest's flags select, and its shard unless `inTheShard` is false, in their order of registration, as
+/// gtest itself lists them in a child of `setup`, and by the names that this program holds.
+std::vector<SelectedTest> selectedTests(const ChildSetup& setup, bool inTheShard);
 
 /// Runs one test in a child, which passes only when the result that it wrote says that its test ran and passed, and
 /// it then exited with 0; a test that never started is skipped. When the child ends, what is left of its process group

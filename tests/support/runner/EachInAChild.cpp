@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "runner/Children.h"
+#include "runner/CtestList.h"
 #include "runner/InItself.h"
 #include "runner/Report.h"
 
@@ -206,14 +207,6 @@ int runEachInAChild(const ChildSetup& setup, const std::vector<SelectedTest>& te
     return skipped ? skippedCode : 0;
 }
 
-/// As the discovery names a test for CTest (cmake/Targets.cmake): without a DISABLED_ that starts either of its names.
-std::string ctestName(std::string_view suite, std::string_view name) {
-    constexpr std::string_view kDisabled = "DISABLED_";
-    if (suite.starts_with(kDisabled)) suite.remove_prefix(kDisabled.size());
-    if (name.starts_with(kDisabled)) name.remove_prefix(kDisabled.size());
-    return std::string(suite) + "." + std::string(name);
-}
-
 /// gtest's filter has no way to select these alone: ':' and '-' divide it, '*' and '?' match more than themselves,
 /// and one name is the name of every test that has it. Nor can CTest tell apart two tests that it shows by one name.
 /// Gives a line for each such test.
@@ -245,7 +238,26 @@ bool has(const Command& command, std::string_view flag) {
     return std::ranges::find(command, flag) != command.end();
 }
 
+/// The value of the last `--flag=value` of the command, if it has one.
+std::optional<std::string> valueOf(const Command& command, std::string_view flag) {
+    const auto given = std::ranges::find_if(command.rbegin(), command.rend(),
+                                            [flag](const std::string& word) { return word.starts_with(flag); });
+    if (given == command.rend()) return std::nullopt;
+    return given->substr(flag.size());
+}
+
+int listForCtest(const std::string& file) {
+    try {
+        writeCtestList(file);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+        return 1;
+    }
+}
+
 int runOrList(const Command& command) {
+    if (const std::optional<std::string> file = valueOf(command, kListFlag)) return listForCtest(*file);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     const bool child = has(command, kChildFlag);
     const bool underCtest = !child && has(command, kCtestFlag);
@@ -259,7 +271,8 @@ int runOrList(const Command& command) {
         setup = childSetup(self);
         inItself = !underCtest && asksForOneRunAtMost();
         if (!inItself) {
-            tests = selectedTests(self);
+            // CTest picks each test for itself, so gtest's shard has no say in it.
+            tests = selectedTests(setup, !underCtest);
             if (underCtest && tests.empty())
                 throw std::runtime_error("the filter selects no test: " + GTEST_FLAG_GET(filter));
             inItself = !underCtest && (tests.empty() || (tests.size() == 1 && GTEST_FLAG_GET(repeat) == 1));

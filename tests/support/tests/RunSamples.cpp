@@ -39,14 +39,27 @@ Finished finish(const std::vector<std::string>& command) {
     return finished;
 }
 
-/// A build that holds nothing but this program's tests, registered as the project registers them.
-void writeProject(const std::filesystem::path& folder) {
+/// Registers the program in the folder, as the project registers its tests.
+void writeFolder(const std::filesystem::path& folder, const std::string& target, const std::string& program) {
+    std::filesystem::create_directories(folder);
     std::ofstream(folder / "CMakeLists.txt")
-        << "cmake_minimum_required(VERSION 3.25)\nproject(samples NONE)\nenable_testing()\n"
-        << "include([==[" << QUORLIX_SOURCE_DIR << "/cmake/Targets.cmake]==])\n"
-        << "add_executable(samples IMPORTED)\n"
-        << "set_target_properties(samples PROPERTIES IMPORTED_LOCATION [==[" << thisProgram() << "]==])\n"
-        << "quorlix_discover_tests(samples)\n";
+        << "add_executable(" << target << " IMPORTED)\n"
+        << "set_target_properties(" << target << " PROPERTIES IMPORTED_LOCATION [==[" << program << "]==])\n"
+        << "quorlix_discover_tests(" << target << ")\n";
+}
+
+/// A build that holds nothing but these programs' tests, each program in a folder of its own, as in the project.
+void writeProject(const std::filesystem::path& folder, const std::vector<std::string>& programs) {
+    std::ofstream project(folder / "CMakeLists.txt");
+    project << "cmake_minimum_required(VERSION 3.25)\nproject(samples NONE)\nenable_testing()\n"
+            << "include([==[" << QUORLIX_SOURCE_DIR << "/cmake/Targets.cmake]==])\n";
+    writeFolder(folder / "samples", "samples", thisProgram());
+    project << "add_subdirectory(samples)\n";
+    for (const std::string& program : programs) {
+        const std::string target = std::filesystem::path(program).filename();
+        writeFolder(folder / target, target, program);
+        project << "add_subdirectory(" << target << ")\n";
+    }
 }
 
 }  // namespace
@@ -63,9 +76,10 @@ Finished run(const std::vector<std::string>& flags, const std::vector<std::strin
     return finish(command(flags, variables));
 }
 
-Finished underCtest(const std::string& regex, const std::vector<std::string>& variables) {
+Finished underCtest(const std::string& regex, const std::vector<std::string>& variables,
+                    const std::vector<std::string>& programs) {
     const support::ScratchFolder folder;
-    writeProject(folder.path());
+    writeProject(folder.path(), programs);
     const std::string build = (folder.path() / "build").string();
     // With the project's own generator, whose tool the package list holds.
     support::run({CMAKE_COMMAND_PATH, "-G", "Ninja", "-S", folder.path().string(), "-B", build});

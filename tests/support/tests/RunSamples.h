@@ -20,9 +20,16 @@ struct Finished {
 
 Finished run(const std::vector<std::string>& flags, const std::vector<std::string>& variables = {});
 
+/// A second program on the runner, with no tests but one that a fault asks for (MoreSamples.cpp).
+inline const std::string kMoreSamples = MORE_SAMPLES_PATH;
+/// A program whose samples run on gtest's own main (OnGtestMain.cpp).
+inline const std::string kSamplesOnGtestMain = SAMPLES_ON_GTEST_MAIN_PATH;
+
 /// This program's tests that `regex` selects, as CTest runs them: registered by the project's own discovery in a
-/// scratch build of their own, with `variables` set for the discovery and the tests.
-Finished underCtest(const std::string& regex, const std::vector<std::string>& variables);
+/// scratch build of their own, with `variables` set for the discovery and the tests. Each of `programs` is registered
+/// after this one, in a folder of its own, as a target named after its file.
+Finished underCtest(const std::string& regex, const std::vector<std::string>& variables,
+                    const std::vector<std::string>& programs = {});
 
 /// CTest's word for each test that it ran, by name: "Passed", "Failed", "Skipped", "Not Run (Disabled)" and the like.
 std::multimap<std::string, std::string> verdicts(const std::string& ctestOutput);

@@ -98,6 +98,7 @@ const std::map<std::string, std::function<void()>> kFaults = {
     {"exit 3 after passing", [] { std::atexit([] { std::_Exit(3); }); }},
     {"ignore SIGCHLD, then exit 3 after passing", [] { std::atexit([] { std::_Exit(3); }); }},
     {"fail, while every process ends with _exit 0 on its way out", [] { ADD_FAILURE() << "failing as asked"; }},
+    {"fail, while another program disables a test of this name", [] { ADD_FAILURE() << "failing as asked"; }},
     {"fail after the test ended", [] { std::atexit([] { ADD_FAILURE() << "failing after the test ended"; }); }},
     {"pass, with a forked child that exits",
      [] {
