@@ -192,6 +192,7 @@ TEST(WaitingSignIn, GoesOutOnceTheGivenUpOneHasTimedOut) {
     giveUpAGoogleSignInThatTheServerHolds(game);
     EXPECT_THAT(loginBodies(game), ElementsAre(HasSubstr("\"loginType\":1")));
     EXPECT_FALSE(game.seesPicture("icon_start.png"));
+    game.picture("home-guest-waits-for-a-given-up-sign-in");
 
     // The held /login is the only request in flight.
     ASSERT_TRUE(engine::HttpClient::getInstance()->waitForReplies(0, std::chrono::minutes(1)));
