@@ -42,18 +42,102 @@ function(quorlix_discover_tests target)
     set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
     file(GENERATE OUTPUT ${include_file} CONTENT
         "include([==[${CMAKE_CURRENT_FUNCTION_LIST_FILE}]==])
+quorlix_note_plain_tests([==[${CMAKE_BINARY_DIR}/quorlix_plain_tests.cmake]==])
 quorlix_list_tests([==[${target}]==] [==[$<TARGET_FILE:${target}>]==] [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake]==]
     [==[${CMAKE_CURRENT_BINARY_DIR}]==] [==[${CMAKE_COMMAND}]==])
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+    get_property(deferred GLOBAL PROPERTY quorlix_plain_tests_deferred)
+    if(NOT deferred)
+        set_property(GLOBAL PROPERTY quorlix_plain_tests_deferred TRUE)
+        cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL quorlix_write_plain_tests)
+    endif()
+endfunction()
+
+# quorlix_write_plain_tests()
+#
+# Run once the whole tree has been read: writes a quorlix_plain_test call for each test that a plain add_test
+# registers, so that each program's listing knows them, whichever folder CTest reads first.
+function(quorlix_write_plain_tests)
+    set(calls "")
+    set(folders ${CMAKE_SOURCE_DIR})
+    while(folders)
+        list(POP_FRONT folders folder)
+        get_property(tests DIRECTORY ${folder} PROPERTY TESTS)
+        file(RELATIVE_PATH where ${CMAKE_SOURCE_DIR} ${folder}/CMakeLists.txt)
+        quorlix_bracketed(where "add_test in ${where}")
+        foreach(test IN LISTS tests)
+            quorlix_bracketed(name "${test}")
+            string(APPEND calls "quorlix_plain_test(${name} ${where})\n")
+        endforeach()
+        get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+        list(APPEND folders ${subfolders})
+    endwhile()
+    file(WRITE ${CMAKE_BINARY_DIR}/quorlix_plain_tests.cmake "${calls}")
+endfunction()
+
+# quorlix_bracketed(<variable> <text>)
+#
+# A bracket argument that holds the text as it is: its closing bracket is one that the text neither holds nor ends in
+# the start of, and a line break that starts the text follows one more, which CMake drops.
+function(quorlix_bracketed variable text)
+    set(equals "")
+    string(FIND "${text}]" "]${equals}]" at)
+    while(NOT at EQUAL -1)
+        string(APPEND equals "=")
+        string(FIND "${text}]" "]${equals}]" at)
+    endwhile()
+    set(opening "[${equals}[")
+    if(text MATCHES "^\r?\n")
+        string(APPEND opening "\n")
+    endif()
+    set(${variable} "${opening}${text}]${equals}]" PARENT_SCOPE)
+endfunction()
+
+# quorlix_note_plain_tests(<file>)
+#
+# Run by CTest as it reads the tests: gives each plain test its name (quorlix_plain_test), once.
+function(quorlix_note_plain_tests file)
+    get_property(noted GLOBAL PROPERTY quorlix_plain_tests_noted)
+    if(NOT noted AND EXISTS ${file})
+        set_property(GLOBAL PROPERTY quorlix_plain_tests_noted TRUE)
+        include(${file})
+    endif()
+endfunction()
+
+# quorlix_plain_test(<CTest name> <where>)
+#
+# Gives the name to a test that a plain add_test registers, so that no program's test takes it too.
+function(quorlix_plain_test name where)
+    set_property(GLOBAL PROPERTY "quorlix_program ${name}" "${where}")
+    set_property(GLOBAL PROPERTY "quorlix_test ${name}" "${name}")
+endfunction()
+
+# The variables that a clean shell holds, and the sanitizers' options, which a program may need to start. Any other
+# that a shell exported may change what a program registers, as QUORLIX_SEEDS does.
+set(QUORLIX_LISTING_KEEPS PATH HOME LANG LC_ALL LD_LIBRARY_PATH ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS)
+
+# quorlix_clean_environment(<variable>)
+#
+# The words that start a command in a clean environment: `env -i`, and those of QUORLIX_LISTING_KEEPS that are set.
+function(quorlix_clean_environment variable)
+    set(words env -i)
+    foreach(name IN LISTS QUORLIX_LISTING_KEEPS)
+        if(DEFINED ENV{${name}})
+            string(REPLACE ";" "\\;" value "$ENV{${name}}")
+            list(APPEND words "${name}=${value}")
+        endif()
+    endforeach()
+    set(${variable} "${words}" PARENT_SCOPE)
 endfunction()
 
 # quorlix_list_tests(<target> <program> <tests file> <working directory> <cmake>)
 #
 # Run by CTest as it reads the tests: has the program list its tests into the file, unless the file is newer than both
-# the program and this file, and registers them (quorlix_listed_test). The list holds the program's every test,
-# whatever the shell held as it was written, so nothing but a build makes it old. In place of the tests of a program that has not
-# been built, or that did not list them, as one on another main, comes one test that fails and says why.
+# the program and this file, and registers them (quorlix_listed_test). The program lists itself in a clean environment,
+# so the list holds what a clean shell would list, whatever any shell exported, and nothing but a build makes it old. In
+# place of the tests of a program that has not been built, or that did not list them, as one on another main, comes one
+# test that fails and says why; a listing that failed leaves no list, so each read tries it again.
 function(quorlix_list_tests target program tests_file folder cmake)
     if(NOT EXISTS ${program})
         quorlix_failing_test(${target}_NOT_BUILT "${program} has not been built")
@@ -62,9 +146,11 @@ function(quorlix_list_tests target program tests_file folder cmake)
     if(NOT (EXISTS ${tests_file} AND ${tests_file} IS_NEWER_THAN ${program}
             AND ${tests_file} IS_NEWER_THAN ${CMAKE_CURRENT_FUNCTION_LIST_FILE}))
         file(REMOVE ${tests_file})
-        execute_process(COMMAND ${program} --gtest_list_tests --quorlix_list_ctest=${tests_file}
+        quorlix_clean_environment(clean)
+        execute_process(COMMAND ${clean} ${program} --gtest_list_tests --quorlix_list_ctest=${tests_file}
             WORKING_DIRECTORY ${folder} TIMEOUT 60 OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result)
         if(NOT result EQUAL 0 OR NOT EXISTS ${tests_file})
+            file(REMOVE ${tests_file})
             string(CONCAT why "${program} did not list its tests, ending with ${result}: a test program lists itself "
                 "through the runner's main, in tests/support/runner, and no other main. Its output:\n${output}")
             quorlix_failing_test(${target}_NOT_LISTED "${why}")

@@ -11,11 +11,14 @@
 namespace support {
 namespace {
 
-/// A bracket argument of CMake's that holds the text as it is: one that the text cannot close.
+/// A bracket argument of CMake's that holds the text as it is: its closing bracket is one that the text neither holds
+/// nor ends in the start of, and a line break that starts the text follows one more, which CMake drops.
 std::string bracketed(std::string_view text) {
+    const std::string closed = std::string(text) + "]";
     std::string equals = "=";
-    while (text.find("]" + equals + "]") != text.npos) equals += "=";
-    return "[" + equals + "[" + std::string(text) + "]" + equals + "]";
+    while (closed.find("]" + equals + "]") != closed.npos) equals += "=";
+    const bool startsWithALineBreak = text.starts_with('\n') || text.starts_with("\r\n");
+    return "[" + equals + "[" + (startsWithALineBreak ? "\n" : "") + std::string(text) + "]" + equals + "]";
 }
 
 struct Listed {

@@ -39,27 +39,62 @@ Finished finish(const std::vector<std::string>& command) {
     return finished;
 }
 
+/// A word that the shell reads as these bytes.
+std::string quoted(const std::string& text) {
+    std::string word = "'";
+    for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
+/// The program as the tree starts it: through a script that sets the variables first.
+std::filesystem::path wrapped(const std::filesystem::path& folder, const std::string& target,
+                              const std::string& program, const std::vector<std::string>& variables) {
+    const std::filesystem::path script = folder / target;
+    std::ofstream out(script);
+    out << "#!/bin/sh\nexec env";
+    for (const std::string& variable : variables) out << " " << quoted(variable);
+    out << " " << quoted(program) << " \"$@\"\n";
+    out.close();
+    std::filesystem::permissions(script, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    return script;
+}
+
 /// Registers the program in the folder, as the project registers its tests.
-void writeFolder(const std::filesystem::path& folder, const std::string& target, const std::string& program) {
+void writeFolder(const std::filesystem::path& folder, const std::string& target, const std::string& program,
+                 const std::vector<std::string>& variables) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "CMakeLists.txt")
         << "add_executable(" << target << " IMPORTED)\n"
-        << "set_target_properties(" << target << " PROPERTIES IMPORTED_LOCATION [==[" << program << "]==])\n"
+        << "set_target_properties(" << target << " PROPERTIES IMPORTED_LOCATION [==["
+        << wrapped(folder, target, program, variables).string() << "]==])\n"
         << "quorlix_discover_tests(" << target << ")\n";
 }
 
-/// A build that holds nothing but these programs' tests, each program in a folder of its own, as in the project.
-void writeProject(const std::filesystem::path& folder, const std::vector<std::string>& programs) {
+/// Plain add_test calls, each of a test that passes.
+std::string plainTests(const std::vector<std::string>& names) {
+    std::string calls;
+    for (const std::string& name : names) {
+        calls += "add_test(NAME [==[" + name + "]==] COMMAND [==[" + CMAKE_COMMAND_PATH + "]==] -E true)\n";
+    }
+    return calls;
+}
+
+/// A build that holds nothing but the tree's tests, each program in a folder of its own, as in the project.
+void writeProject(const std::filesystem::path& folder, const Tree& tree) {
     std::ofstream project(folder / "CMakeLists.txt");
     project << "cmake_minimum_required(VERSION 3.25)\nproject(samples NONE)\nenable_testing()\n"
-            << "include([==[" << QUORLIX_SOURCE_DIR << "/cmake/Targets.cmake]==])\n";
-    writeFolder(folder / "samples", "samples", thisProgram());
+            << "include([==[" << QUORLIX_SOURCE_DIR << "/cmake/Targets.cmake]==])\n"
+            << plainTests(tree.plainTestsFirst);
+    writeFolder(folder / "samples", "samples", thisProgram(), tree.variables);
     project << "add_subdirectory(samples)\n";
-    for (const std::string& program : programs) {
+    for (const std::string& program : tree.programs) {
         const std::string target = std::filesystem::path(program).filename();
-        writeFolder(folder / target, target, program);
+        writeFolder(folder / target, target, program, tree.variables);
         project << "add_subdirectory(" << target << ")\n";
     }
+    std::filesystem::create_directories(folder / "plain");
+    std::ofstream(folder / "plain" / "CMakeLists.txt") << plainTests(tree.plainTestsLast);
+    project << "add_subdirectory(plain)\n";
 }
 
 }  // namespace
@@ -76,16 +111,25 @@ Finished run(const std::vector<std::string>& flags, const std::vector<std::strin
     return finish(command(flags, variables));
 }
 
-Finished underCtest(const std::string& regex, const std::vector<std::string>& variables,
-                    const std::vector<std::string>& programs) {
+std::vector<Finished> underCtest(const std::string& regex, const Tree& tree,
+                                 const std::vector<std::vector<std::string>>& shells) {
     const support::ScratchFolder folder;
-    writeProject(folder.path(), programs);
+    writeProject(folder.path(), tree);
     const std::string build = (folder.path() / "build").string();
     // With the project's own generator, whose tool the package list holds.
     support::run({CMAKE_COMMAND_PATH, "-G", "Ninja", "-S", folder.path().string(), "-B", build});
-    std::vector<std::string> words = cleanEnvironment(variables);
-    words.insert(words.end(), {CTEST_COMMAND_PATH, "--test-dir", build, "--output-on-failure", "-R", regex});
-    return finish(words);
+    std::vector<Finished> reads;
+    for (const std::vector<std::string>& variables : shells) {
+        std::vector<std::string> words = cleanEnvironment(variables);
+        words.insert(words.end(), {CTEST_COMMAND_PATH, "--test-dir", build, "--output-on-failure", "-R", regex});
+        reads.push_back(finish(words));
+    }
+    return reads;
+}
+
+Finished underCtest(const std::string& regex, const std::vector<std::string>& variables,
+                    const std::vector<std::string>& programs) {
+    return underCtest(regex, {.variables = variables, .programs = programs}, {{}}).front();
 }
 
 std::multimap<std::string, std::string> verdicts(const std::string& ctestOutput) {

@@ -25,9 +25,24 @@ inline const std::string kMoreSamples = MORE_SAMPLES_PATH;
 /// A program whose samples run on gtest's own main (OnGtestMain.cpp).
 inline const std::string kSamplesOnGtestMain = SAMPLES_ON_GTEST_MAIN_PATH;
 
-/// This program's tests that `regex` selects, as CTest runs them: registered by the project's own discovery in a
-/// scratch build of their own, with `variables` set for the discovery and the tests. Each of `programs` is registered
-/// after this one, in a folder of its own, as a target named after its file.
+/// A scratch build of its own: this program's samples, then each of `programs` in a folder of its own, as a target
+/// named after its file, registered by the project's own discovery. Each program starts with `variables` set, as
+/// though it set them itself, at its listing and at each test.
+struct Tree {
+    std::vector<std::string> variables;
+    std::vector<std::string> programs;
+    /// Tests that a plain add_test registers, each passing: at the tree's top, which CTest reads before any folder, and
+    /// in a folder after the programs'.
+    std::vector<std::string> plainTestsFirst;
+    std::vector<std::string> plainTestsLast;
+};
+
+/// This program's tests that `regex` selects, as CTest runs them in the tree, which it reads once for each of `shells`:
+/// ctest started by a shell that exports these variables, and no other that steers the samples or gtest. Gives each.
+std::vector<Finished> underCtest(const std::string& regex, const Tree& tree,
+                                 const std::vector<std::vector<std::string>>& shells);
+
+/// As above, read once by a shell that exports nothing of its own.
 Finished underCtest(const std::string& regex, const std::vector<std::string>& variables,
                     const std::vector<std::string>& programs = {});
 

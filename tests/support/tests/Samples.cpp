@@ -170,7 +170,8 @@ void registerSample(const char* suite, const char* name) {
 
 /// The faults that must be in place before gtest starts: a global environment, names that gtest's filter cannot
 /// select exactly, as a name generator or two files with one test name in anonymous namespaces would make them, names
-/// that gtest disables, names beyond ASCII, and what every process of the program does from its start to its end.
+/// that gtest disables, names beyond ASCII or that CMake would read as the end of a bracket argument, and what every
+/// process of the program does from its start to its end.
 const bool registered = [] {
     if (faultIs("environment set-up fails")) testing::AddGlobalTestEnvironment(new FailingEnvironment);
     if (faultIs("environment set-up skips")) testing::AddGlobalTestEnvironment(new SkippingEnvironment);
@@ -194,6 +195,12 @@ const bool registered = [] {
         registerSample("Wörter", "AcceptsCafé");
         registerSample("Maße/Wörter", "Zeigt/Größe");
     }
+    if (faultIs("names that end a bracket argument early")) {
+        registerSample("SampleNames", "EndsIn]=");
+        registerSample("SampleNames", "Has]=]AndEndsIn]==");
+        registerSample("\nSampleNames", "AfterALineBreak");
+    }
+    if (faultIs("exit 3 on the way out of every process")) std::atexit([] { std::_Exit(3); });
     if (faultIs("ignore SIGCHLD, then exit 3 after passing")) std::signal(SIGCHLD, SIG_IGN);
     exitWithZeroOnTheWayOut.armed = faultIs("fail, while every process ends with _exit 0 on its way out");
     return true;
