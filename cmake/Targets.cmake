@@ -42,7 +42,7 @@ function(quorlix_discover_tests target)
     set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
     file(GENERATE OUTPUT ${include_file} CONTENT
         "include([==[${CMAKE_CURRENT_FUNCTION_LIST_FILE}]==])
-quorlix_note_plain_tests([==[${CMAKE_BINARY_DIR}/quorlix_plain_tests.cmake]==])
+quorlix_note_plain_tests([==[${CMAKE_BINARY_DIR}/quorlix_plain_test_names.cmake]==])
 quorlix_list_tests([==[${target}]==] [==[$<TARGET_FILE:${target}>]==] [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake]==]
     [==[${CMAKE_CURRENT_BINARY_DIR}]==] [==[${CMAKE_COMMAND}]==])
 ")
@@ -73,7 +73,7 @@ function(quorlix_write_plain_tests)
         get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
         list(APPEND folders ${subfolders})
     endwhile()
-    file(WRITE ${CMAKE_BINARY_DIR}/quorlix_plain_tests.cmake "${calls}")
+    file(WRITE ${CMAKE_BINARY_DIR}/quorlix_plain_test_names.cmake "${calls}")
 endfunction()
 
 # quorlix_bracketed(<variable> <text>)
