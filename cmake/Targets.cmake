@@ -167,8 +167,8 @@ endfunction()
 # quorlix_listed_test(<CTest name> <full name> [DISABLED])
 #
 # Registers one test of the program that quorlix_list_tests lists. A CTest name is one for the whole tree, and a
-# property reaches every test of the name, so a test whose name a test of another program has is left out, and
-# `refused` names both.
+# property reaches every test of the name, so a test whose name a test of another program or a plain add_test has is
+# left out, and `refused` names both.
 function(quorlix_listed_test name test)
     get_property(owner GLOBAL PROPERTY "quorlix_program ${name}")
     if(NOT "${owner}" STREQUAL "" AND NOT "${owner}" STREQUAL "${target}")
