@@ -24,7 +24,8 @@ public:
     void setCaFile(std::string path) { options_.caFile = std::move(path); }
     const HttpOptions& getOptions() const { return options_; }
 
-    /// Returns at once. The callback runs exactly once, on the engine thread between frames.
+    /// Returns at once. The callback runs exactly once, on the engine thread between frames. A POST or a PUT goes out
+    /// once: when its connection dies before the reply, it fails.
     void send(HttpRequest request, HttpCallback callback);
 
     /// Blocks until no more than `stillInFlight` requests remain, so that the next frame delivers the others' replies.

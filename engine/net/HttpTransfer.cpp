@@ -45,14 +45,25 @@ void HttpTransfer::setUpRequest() {
         set(CURLOPT_MAXREDIRS, kMaxRedirects);
         set(CURLOPT_REDIR_PROTOCOLS_STR, request_.url.starts_with("http:") ? "http,https" : "https");
     } else {
-        set(CURLOPT_POSTFIELDS, request_.body.data());
-        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+        setUpBody();
         if (request_.method == HttpMethod::Put) set(CURLOPT_CUSTOMREQUEST, "PUT");
     }
     for (const std::string& line : request_.headers) {
         headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
     }
     set(CURLOPT_HTTPHEADER, headers_.get());
+}
+
+// When a reused connection dies before the reply, curl sends the request again on a fresh one. The server may have
+// acted on it already, so the body cannot be rewound, and the request fails instead once any of it was written. An
+// empty body writes nothing after the head, so such a request never takes a connection that may be dead.
+void HttpTransfer::setUpBody() {
+    set(CURLOPT_POST, 1L);
+    set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+    set(CURLOPT_READFUNCTION, onSend);
+    set(CURLOPT_READDATA, this);
+    set(CURLOPT_SEEKFUNCTION, onRewind);
+    if (request_.body.empty()) set(CURLOPT_FRESH_CONNECT, 1L);
 }
 
 void HttpTransfer::setUpCallbacks() {
@@ -78,6 +89,17 @@ int HttpTransfer::onProgress(void* self, curl_off_t, curl_off_t received, curl_o
     return giveUp;
 }
 
+std::size_t HttpTransfer::onSend(char* buffer, std::size_t, std::size_t room, void* self) {
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    const std::size_t size = transfer.request_.body.copy(buffer, room, transfer.bodySent_);
+    transfer.bodySent_ += size;
+    return size;
+}
+
+int HttpTransfer::onRewind(void*, curl_off_t, int) {
+    return CURL_SEEKFUNC_FAIL;
+}
+
 std::size_t HttpTransfer::onData(char* data, std::size_t, std::size_t size, void* self) {
     std::string& body = static_cast<HttpTransfer*>(self)->body_;
     if (body.size() + size > kMaxHttpReplySize) return CURL_WRITEFUNC_ERROR;
@@ -86,9 +108,11 @@ std::size_t HttpTransfer::onData(char* data, std::size_t, std::size_t size, void
 }
 
 void HttpTransfer::finish(CURLcode result) {
-    // The only two ways in which our own callbacks end a transfer.
+    // The only three ways in which our own callbacks end a transfer. A body is rewound only to be sent again, after its
+    // connection died before the reply.
     if (result == CURLE_ABORTED_BY_CALLBACK) result = CURLE_OPERATION_TIMEDOUT;
     if (result == CURLE_WRITE_ERROR) result = CURLE_FILESIZE_EXCEEDED;
+    if (result == CURLE_SEND_FAIL_REWIND) result = CURLE_RECV_ERROR;
 
     HttpResponse response;
     if (result == CURLE_OK) {

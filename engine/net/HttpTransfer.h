@@ -31,15 +31,19 @@ private:
     }
     void setUpConnection(const HttpOptions& options);
     void setUpRequest();
+    void setUpBody();
     void setUpCallbacks();
 
     static int onConnected(void* self, char*, char*, int, int);
     static int onProgress(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent);
+    static std::size_t onSend(char* buffer, std::size_t, std::size_t room, void* self);
+    static int onRewind(void*, curl_off_t, int);
     static std::size_t onData(char* data, std::size_t, std::size_t size, void* self);
 
     HttpRequest request_;
     HttpCallback callback_;
     std::chrono::milliseconds readTimeout_;
+    std::size_t bodySent_ = 0;
     std::string body_;
     curl_off_t bytesMoved_ = 0;
     /// Unset until the connection stands.
