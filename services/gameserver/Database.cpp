@@ -25,6 +25,11 @@ constexpr const char* kSchema = R"(
         invitee INTEGER PRIMARY KEY REFERENCES accounts,
         inviter INTEGER NOT NULL REFERENCES accounts,
         time INTEGER NOT NULL, invitee_cents INTEGER NOT NULL, inviter_cents INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS actions (
+        key TEXT PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts,
+        route TEXT NOT NULL, time INTEGER NOT NULL, reply TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS actions_by_time ON actions (time);
     CREATE TABLE IF NOT EXISTS launches (id INTEGER PRIMARY KEY CHECK (id = 1), earlier INTEGER NOT NULL);
     INSERT INTO launches VALUES (1, 0) ON CONFLICT DO UPDATE SET earlier = earlier + 1;
 )";
@@ -137,6 +142,21 @@ int64_t Database::centsIssuedSince(std::time_t since) {
     SQLite::Statement query = prepare(sql_, kQuery, since);
     query.executeStep();
     return query.getColumn(0).getInt64();
+}
+
+std::optional<Action> Database::actionOf(const std::string& key) {
+    SQLite::Statement query = prepare(sql_, "SELECT * FROM actions WHERE key = ?", key);
+    if (!query.executeStep()) return std::nullopt;
+    return query.getColumns<Action, 5>();
+}
+
+void Database::addAction(const Action& action) {
+    const auto& [key, account, route, time, reply] = action;
+    prepare(sql_, "INSERT INTO actions VALUES (?, ?, ?, ?, ?)", key, account, route, time, reply).exec();
+}
+
+void Database::forgetActionsBefore(std::time_t time) {
+    prepare(sql_, "DELETE FROM actions WHERE time < ?", time).exec();
 }
 
 }  // namespace services

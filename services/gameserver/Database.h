@@ -21,6 +21,15 @@ struct Invitation {
     int inviterCents;
 };
 
+/// A player's action that was acted on, named by the key that the game sent with it, and the reply that it got.
+struct Action {
+    std::string key;
+    int account;
+    std::string route;  ///< Such as "POST /prop".
+    std::time_t time;
+    std::string reply;
+};
+
 /// Everything that the game server remembers. Call the other operations from inside transact().
 class Database {
 public:
@@ -53,6 +62,10 @@ public:
     std::vector<Invitation> invitationsBy(int inviter, std::time_t since);
     /// The lucky money and invitation rewards of all players.
     int64_t centsIssuedSince(std::time_t since);
+
+    std::optional<Action> actionOf(const std::string& key);
+    void addAction(const Action& action);
+    void forgetActionsBefore(std::time_t time);
 
 private:
     std::mutex mutex_;

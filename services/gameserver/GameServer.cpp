@@ -26,20 +26,20 @@ std::vector<Route> GameServer::routes() {
         {Get, "/gameLevel/config", std::bind_front(&GameServer::missionPage, this)},
         {Post, "/login", transaction(&GameServer::login)},
 
-        {Post, "/prop", forSender(&GameServer::buyProp)},
-        {Put, "/prop", forSender(&GameServer::useProp)},
-        {Post, "/cube/reward", forSender(&GameServer::blockRewards)},
-        {Post, "/reward/gem", forSender(&GameServer::giftGems)},
-        {Post, "/game", forSender(&GameServer::survivalLevelUp)},
-        {Post, "/game/levelEnd", forSender(&GameServer::levelEnd)},
+        forSender(Post, "/prop", &GameServer::buyProp),
+        forSender(Put, "/prop", &GameServer::useProp),
+        forSender(Post, "/cube/reward", &GameServer::blockRewards),
+        forSender(Post, "/reward/gem", &GameServer::giftGems),
+        forSender(Post, "/game", &GameServer::survivalLevelUp),
+        forSender(Post, "/game/levelEnd", &GameServer::levelEnd),
 
-        {Post, "/checkIn/status", forSender(&GameServer::checkInStatus)},
-        {Post, "/checkIn", forSender(&GameServer::checkIn)},
+        forSender(Post, "/checkIn/status", &GameServer::checkInStatus),
+        forSender(Post, "/checkIn", &GameServer::checkIn),
         {Get, "/luckyWheel/config", [this](const Request&) { return wheelConfig(); }},
-        {Post, "/luckyWheel", forSender(&GameServer::spinWheel)},
+        forSender(Post, "/luckyWheel", &GameServer::spinWheel),
 
-        {Post, "/open", forSender(&GameServer::challenge)},
-        {Post, "/checkCode", forSender(&GameServer::enterCode)},
+        forSender(Post, "/open", &GameServer::challenge),
+        forSender(Post, "/checkCode", &GameServer::enterCode),
         {Get, "/inviteLog/([^/]*)", transaction(&GameServer::inviteLog)},
     };
 }
@@ -50,21 +50,42 @@ GameServer::Handler GameServer::transaction(Json (GameServer::*endpoint)(const R
     };
 }
 
-GameServer::Handler GameServer::forSender(Json (GameServer::*endpoint)(const Request&, Account&)) {
-    return [this, endpoint](const Request& request) {
-        return database_.transact([&] {
-            Account account = accountOf(request.commonText("uid"));
-            Json reply = (this->*endpoint)(request, account);
-            database_.save(account);
-            return reply;
-        });
-    };
+Route GameServer::forSender(Method method, const std::string& path, AccountEndpoint endpoint) {
+    const std::string route = (method == Method::Put ? "PUT " : "POST ") + path;
+    return {method, path, [this, endpoint, route](const Request& request) {
+                return database_.transact([&] {
+                    Account account = accountOf(request.commonText("uid"));
+                    const std::string key = request.commonText("actionKey");
+                    if (auto reply = replyToRepeat(key, account, route)) return std::move(*reply);
+
+                    Json reply = (this->*endpoint)(request, account);
+                    database_.save(account);
+                    if (!key.empty()) database_.addAction({key, account.id, route, now_(), reply.dump()});
+                    return reply;
+                });
+            }};
 }
 
 Account GameServer::accountOf(const std::string& uid) {
     auto account = database_.accountById(parseInteger("uid", uid, {}));
     if (!account) throw Refusal(Status::NotFound, "unknown user");
     return std::move(*account);
+}
+
+std::optional<Json> GameServer::replyToRepeat(const std::string& key, const Account& account,
+                                              const std::string& route) {
+    // A game that lost a reply sends the request again within seconds; a day covers a phone left offline overnight.
+    constexpr std::time_t kKeptSeconds = 24 * 60 * 60;
+    constexpr size_t kLongestKey = 128;
+    if (key.empty()) return std::nullopt;
+    if (key.size() > kLongestKey) throw Refusal(Status::BadRequest, "actionKey must be at most 128 characters");
+
+    database_.forgetActionsBefore(now_() - kKeptSeconds);
+    const auto earlier = database_.actionOf(key);
+    if (!earlier) return std::nullopt;
+    if (earlier->account != account.id) throw Refusal(Status::Forbidden, "that actionKey is another player's");
+    if (earlier->route != route) throw Refusal(Status::Conflict, "that actionKey named an action of " + earlier->route);
+    return Json::parse(earlier->reply);
 }
 
 int GameServer::draw(Range range) {

@@ -25,11 +25,16 @@ public:
 private:
     using Handler = decltype(Route::handler);
 
+    using AccountEndpoint = Json (GameServer::*)(const Request&, Account&);
+
     /// Runs an endpoint as one transaction.
     Handler transaction(Json (GameServer::*endpoint)(const Request&));
-    /// The same, on the sender's account, which is saved afterwards.
-    Handler forSender(Json (GameServer::*endpoint)(const Request&, Account&));
+    /// The same, on the sender's account, which is saved afterwards. A request that names its action by a key acts
+    /// once: a repeat of the key gets the reply that the action got.
+    Route forSender(Method method, const std::string& path, AccountEndpoint endpoint);
     Account accountOf(const std::string& uid);
+    /// The reply of an earlier request with this key. Refuses the key of another account or route.
+    std::optional<Json> replyToRepeat(const std::string& key, const Account& account, const std::string& route);
 
     // Configuration.cpp
     Json config() const;
