@@ -6,6 +6,11 @@ bool isSuccess(const engine::HttpResponse& response) {
     return response.succeeded && response.status >= 200 && response.status <= 399;
 }
 
+bool isDecided(const engine::HttpResponse& response) {
+    constexpr int kFirstServerError = 500;
+    return response.succeeded && response.status < kFirstServerError;
+}
+
 Server::Query pageQuery(int pageNum, int pageSize) {
     return {{"pageNum", std::to_string(pageNum)}, {"pageSize", std::to_string(pageSize)}};
 }

@@ -9,6 +9,8 @@
 // What the endpoints share. Not for use outside this folder.
 
 bool isSuccess(const engine::HttpResponse& response);
+/// The server's whole reply came, and it did not fail by itself: so the server has decided on the request.
+bool isDecided(const engine::HttpResponse& response);
 
 Server::Query pageQuery(int pageNum, int pageSize);
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <ctime>
+#include <optional>
 
 #include "bridge/Bridge.h"
 #include "engine/base/Clock.h"
@@ -54,9 +55,19 @@ std::string queryText(const Server::Query& query) {
     return text;
 }
 
-void send(engine::HttpRequest request, Server::ReplyHandler handler) {
-    auto onResponse = [handler = std::move(handler)](const engine::HttpResponse& response) {
+/// The key and the text that a request sent.
+struct KeyedSend {
+    ActionKey key;
+    std::string text;
+};
+
+void send(engine::HttpRequest request, Server::ReplyHandler handler, std::optional<KeyedSend> keyed = {}) {
+    auto onResponse = [handler = std::move(handler),
+                       keyed = std::move(keyed)](const engine::HttpResponse& response) mutable {
         const auto reply = parseJson(response.body.empty() ? "null" : response.body);
+        // Before the handler, which may send the action again. A reply that is not JSON may be a gateway's: it keeps
+        // the key.
+        if (keyed) keyed->key.end(keyed->text, reply && isDecided(response));
         if (!reply) return handler(false, json());
         const bool ok = isSuccess(response);
         if (ok) print("response json: \n" + loggedText(*reply));
@@ -65,11 +76,12 @@ void send(engine::HttpRequest request, Server::ReplyHandler handler) {
     engine::HttpClient::getInstance()->send(std::move(request), std::move(onResponse));
 }
 
-void sendBody(HttpMethod method, const std::string& url, const json& body, Server::ReplyHandler handler) {
+void sendBody(HttpMethod method, const std::string& url, const json& body, Server::ReplyHandler handler,
+              std::optional<KeyedSend> keyed = {}) {
     print("API: " + url);
     print("request json: \n" + loggedText(body));
     send({.method = method, .url = url, .headers = {"Content-Type: application/json"}, .body = dumpJson(body)},
-         std::move(handler));
+         std::move(handler), std::move(keyed));
 }
 
 void addCommonParameters(json& body, json parameters) {
@@ -78,6 +90,16 @@ void addCommonParameters(json& body, json parameters) {
     } else {
         body["commonParm"] = std::move(parameters);
     }
+}
+
+/// Sends an action of the player's, which the key names among the common parameters.
+void sendAction(HttpMethod method, const std::string& path, json& body, json parameters, ActionKey key,
+                Server::ReplyHandler handler) {
+    std::string text = key.begin();
+    parameters["actionKey"] = text;
+    addCommonParameters(body, std::move(parameters));
+    sendBody(method, BuildSettings::get().apiBaseUrl + path, body, std::move(handler),
+             KeyedSend{std::move(key), std::move(text)});
 }
 
 void addUserId(json& object) {
@@ -111,9 +133,16 @@ void Server::post(const std::string& path, json&& body, ReplyHandler handler) {
     post(path, body, std::move(handler));
 }
 
-void Server::put(const std::string& path, json& body, ReplyHandler handler) {
-    addCommonParameters(body, getCommonParametersJSON());
-    sendBody(HttpMethod::Put, BuildSettings::get().apiBaseUrl + path, body, std::move(handler));
+void Server::post(const std::string& path, json& body, const ActionKey& key, ReplyHandler handler) {
+    sendAction(HttpMethod::Post, path, body, getCommonParametersJSON(), key, std::move(handler));
+}
+
+void Server::post(const std::string& path, json&& body, const ActionKey& key, ReplyHandler handler) {
+    post(path, body, key, std::move(handler));
+}
+
+void Server::put(const std::string& path, json& body, const ActionKey& key, ReplyHandler handler) {
+    sendAction(HttpMethod::Put, path, body, getCommonParametersJSON(), key, std::move(handler));
 }
 
 void Server::postML(const std::string& path, json& body, ReplyHandler handler) {

@@ -13,12 +13,16 @@
 #include "data/Prop.h"
 #include "data/User.h"
 #include "data/Wheel.h"
+#include "server/ActionKey.h"
 
 /// The client of the game server and of the word-matching service. Engine thread only.
 ///
 /// Every call returns at once. Its reply is written into Config, Player and User, and then its callback runs, exactly
 /// once, even when the screen that asked has gone. Nothing is retried, and only a sign-in can be given up. A Done may
 /// be empty.
+///
+/// Each call that changes the account sends an ActionKey, by default a fresh one. A screen that sends an action again
+/// after a failure passes the same key, and the server then acts on it once.
 ///
 /// Sign-ins go out one at a time: a /login is sent once the one before it has been answered or has failed, even when
 /// that one was given up, since the server may still act on it. So the server handles them in the order in which they
@@ -54,32 +58,33 @@ public:
                     std::function<void(bool ok, const std::string& match, const std::string& error)> done);
     void fetchPrompts(const std::string& word,
                       std::function<void(bool ok, const std::vector<std::string>& prompts)> done);
-    void buyProp(Prop::Type prop, int count, Done done);
+    void buyProp(Prop::Type prop, int count, Done done, ActionKey key = {});
     /// The local count drops only once the server has accepted the use.
-    void useProp(Prop::Type prop, Done done);
-    void tileReward(const std::vector<Level::Reward>& rewards, Done done);
+    void useProp(Prop::Type prop, Done done, ActionKey key = {});
+    void tileReward(const std::vector<Level::Reward>& rewards, Done done, ActionKey key = {});
     void tileReward(Level::Reward reward, Done done);
-    void gemGiftReward(GemsDone done);
+    void gemGiftReward(GemsDone done, ActionKey key = {});
     /// Reports a survival score.
-    void game(int score, Done done);
+    void game(int score, Done done, ActionKey key = {});
     /// Reports the end of a level. `done` may be empty.
-    void mission(int score, bool isPass, std::function<void(bool ok, int coins, float dollars)> done);
+    void mission(int score, bool isPass, std::function<void(bool ok, int coins, float dollars)> done,
+                 ActionKey key = {});
 
     // Daily rewards.
 
     /// A failed request counts as pending.
     void checkinStatus(std::function<void(bool pending)> done);
     /// Collects the day's coins.
-    void checkin(bool afterAdvertisement, Done done);
+    void checkin(bool afterAdvertisement, Done done, ActionKey key = {});
     /// Collects the day's gems.
-    void checkin(GemsDone done);
+    void checkin(GemsDone done, ActionKey key = {});
     void luckyWheelConfig(Done done);
-    void luckyWheel(std::function<void(bool won, Wheel prize)> done);
+    void luckyWheel(std::function<void(bool won, Wheel prize)> done, ActionKey key = {});
 
     // The daily cash challenge.
-    void dailyChallengeIsOpen(Done done);
-    void dailyChallengeOpen(Done done);
-    void inviterCode(const std::string& code, Done done);
+    void dailyChallengeIsOpen(Done done, ActionKey key = {});
+    void dailyChallengeOpen(Done done, ActionKey key = {});
+    void inviterCode(const std::string& code, Done done, ActionKey key = {});
     void inviteeList(int pageNum, int pageSize,
                      std::function<void(bool ok, const std::vector<Invitee>& invitees)> done);
 
@@ -103,9 +108,10 @@ public:
     using ReplyHandler = std::function<void(bool ok, const nlohmann::json& reply)>;
 
     void get(const std::string& path, const Query& query, ReplyHandler handler);
-    /// These complete `body` in place with the common parameters.
+    /// These complete `body` in place with the common parameters. With a key, these hold it as "actionKey".
     void post(const std::string& path, nlohmann::json& body, ReplyHandler handler);
-    void put(const std::string& path, nlohmann::json& body, ReplyHandler handler);
+    void post(const std::string& path, nlohmann::json& body, const ActionKey& key, ReplyHandler handler);
+    void put(const std::string& path, nlohmann::json& body, const ActionKey& key, ReplyHandler handler);
     /// Posts to the word-matching service, and completes `body` with the user id alone.
     void postML(const std::string& path, nlohmann::json& body, ReplyHandler handler);
     nlohmann::json getCommonParametersJSON() const;
@@ -119,6 +125,7 @@ private:
     };
 
     void post(const std::string& path, nlohmann::json&& body, ReplyHandler handler);
+    void post(const std::string& path, nlohmann::json&& body, const ActionKey& key, ReplyHandler handler);
     void sendNextLogin();
 
     std::deque<WaitingLogin> waitingLogins_;

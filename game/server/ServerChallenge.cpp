@@ -33,16 +33,16 @@ void applyChallenge(JsonReader reply) {
 
 }  // namespace
 
-void Server::dailyChallengeIsOpen(Done done) {
-    post("/open", {{"type", kAskState}}, applying(applyChallenge, std::move(done)));
+void Server::dailyChallengeIsOpen(Done done, ActionKey key) {
+    post("/open", {{"type", kAskState}}, key, applying(applyChallenge, std::move(done)));
 }
 
-void Server::dailyChallengeOpen(Done done) {
-    post("/open", {{"type", kOpenChallenge}}, applying(applyChallenge, std::move(done)));
+void Server::dailyChallengeOpen(Done done, ActionKey key) {
+    post("/open", {{"type", kOpenChallenge}}, key, applying(applyChallenge, std::move(done)));
 }
 
-void Server::inviterCode(const std::string& code, Done done) {
-    post("/checkCode", {{"userCode", code}}, applying(applyBalance, std::move(done)));
+void Server::inviterCode(const std::string& code, Done done, ActionKey key) {
+    post("/checkCode", {{"userCode", code}}, key, applying(applyBalance, std::move(done)));
 }
 
 void Server::inviteeList(int pageNum, int pageSize, std::function<void(bool, const std::vector<Invitee>&)> done) {

@@ -53,8 +53,8 @@ void Server::checkinStatus(std::function<void(bool)> done) {
     });
 }
 
-void Server::checkin(bool afterAdvertisement, Done done) {
-    post("/checkIn", {{"type", afterAdvertisement ? 1 : 0}}, [done = std::move(done)](bool ok, JsonReader reply) {
+void Server::checkin(bool afterAdvertisement, Done done, ActionKey key) {
+    post("/checkIn", {{"type", afterAdvertisement ? 1 : 0}}, key, [done = std::move(done)](bool ok, JsonReader reply) {
         reply.read("days", Config::getConfig()->checkinDays);
         if (const int coins = reply["coin"].asInt().value_or(0); coins > 0) {
             Player* player = Player::getPlayer();
@@ -65,8 +65,8 @@ void Server::checkin(bool afterAdvertisement, Done done) {
     });
 }
 
-void Server::checkin(GemsDone done) {
-    post("/checkIn", {{"type", 0}}, [done = std::move(done)](bool ok, JsonReader reply) {
+void Server::checkin(GemsDone done, ActionKey key) {
+    post("/checkIn", {{"type", 0}}, key, [done = std::move(done)](bool ok, JsonReader reply) {
         if (!ok) return done(false, 0);
         readGemTotal(reply, "totalGem");
         done(true, reply["gem"].asInt().value_or(0));
@@ -77,8 +77,8 @@ void Server::luckyWheelConfig(Done done) {
     get("/luckyWheel/config", {}, applying(applyWheelConfig, std::move(done)));
 }
 
-void Server::luckyWheel(std::function<void(bool, Wheel)> done) {
-    post("/luckyWheel", json(), [done = std::move(done)](bool ok, JsonReader reply) {
+void Server::luckyWheel(std::function<void(bool, Wheel)> done, ActionKey key) {
+    post("/luckyWheel", json(), key, [done = std::move(done)](bool ok, JsonReader reply) {
         if (!ok) return done(false, {});
         readGemTotal(reply, "gem");
         Wheel prize;

@@ -37,21 +37,21 @@ void Server::fetchPrompts(const std::string& word, std::function<void(bool, cons
     });
 }
 
-void Server::buyProp(Prop::Type prop, int count, Done done) {
-    post("/prop", {{"propId", prop}, {"count", count}}, applying(applyPurchase, std::move(done)));
+void Server::buyProp(Prop::Type prop, int count, Done done, ActionKey key) {
+    post("/prop", {{"propId", prop}, {"count", count}}, key, applying(applyPurchase, std::move(done)));
 }
 
-void Server::useProp(Prop::Type prop, Done done) {
+void Server::useProp(Prop::Type prop, Done done, ActionKey key) {
     const auto spend = [prop](JsonReader) {
         if (int* count = Player::getPlayer()->propCount(prop)) *count = saturatedSum(*count, -1);
         Player::getPlayer()->synchronize();
     };
     json body = {{"propId", prop}};
-    put("/prop", body, applying(spend, std::move(done)));
+    put("/prop", body, key, applying(spend, std::move(done)));
 }
 
-void Server::tileReward(const std::vector<Level::Reward>& rewards, Done done) {
-    post("/cube/reward", {{"cubeId", rewards.empty() ? json() : json(rewards)}},
+void Server::tileReward(const std::vector<Level::Reward>& rewards, Done done, ActionKey key) {
+    post("/cube/reward", {{"cubeId", rewards.empty() ? json() : json(rewards)}}, key,
          applying(applyTileReward, std::move(done)));
 }
 
@@ -59,15 +59,15 @@ void Server::tileReward(Level::Reward reward, Done done) {
     tileReward(std::vector{reward}, std::move(done));
 }
 
-void Server::gemGiftReward(GemsDone done) {
-    post("/reward/gem", json(), [done = std::move(done)](bool ok, JsonReader reply) {
+void Server::gemGiftReward(GemsDone done, ActionKey key) {
+    post("/reward/gem", json(), key, [done = std::move(done)](bool ok, JsonReader reply) {
         if (!ok) return done(false, 0);
         reply.read("totalGem", Player::getPlayer()->gems);
         done(true, reply["gem"].asInt().value_or(0));
     });
 }
 
-void Server::game(int score, Done done) {
+void Server::game(int score, Done done, ActionKey key) {
     const auto applyScore = [score](JsonReader reply) {
         Player* player = Player::getPlayer();
         if (isNewRecord(reply["isNewRecord"])) player->bestScore = score;
@@ -75,10 +75,10 @@ void Server::game(int score, Done done) {
         reply.read("totalCoin", player->currency);
         player->synchronize();
     };
-    post("/game", {{"score", score}}, applying(applyScore, std::move(done)));
+    post("/game", {{"score", score}}, key, applying(applyScore, std::move(done)));
 }
 
-void Server::mission(int score, bool isPass, std::function<void(bool, int, float)> done) {
+void Server::mission(int score, bool isPass, std::function<void(bool, int, float)> done, ActionKey key) {
     auto onReply = [done = std::move(done)](bool ok, JsonReader reply) {
         int coins = 0;
         float dollars = 0;
@@ -93,5 +93,5 @@ void Server::mission(int score, bool isPass, std::function<void(bool, int, float
         }
         if (done) done(ok, coins, dollars);
     };
-    post("/game/levelEnd", {{"score", score}, {"isPass", isPass ? 1 : 0}}, std::move(onReply));
+    post("/game/levelEnd", {{"score", score}, {"isPass", isPass ? 1 : 0}}, key, std::move(onReply));
 }

@@ -125,4 +125,6 @@ private:
     int page_ = 1;
     std::vector<Reward> rewards_;
     engine::RefPtr<LoadMore> loadMore_;
+    /// The day's lucky money, which the next tap repeats after a failure.
+    ActionKey claim_;
 };

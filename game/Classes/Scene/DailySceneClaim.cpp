@@ -31,13 +31,14 @@ void DailyScene::askToSignIn(const Callback& onSignedIn, const Callback& otherwi
 
 void DailyScene::claim(kv::Button* button, const Callback& onClaimed) {
     button->setEnabled(false);
-    Server::getServer()->dailyChallengeOpen(whileLive(this, [this, button, onClaimed](bool ok) {
+    const auto onReply = whileLive(this, [this, button, onClaimed](bool ok) {
         button->setEnabled(true);
         if (ok) return onClaimed();
         kv::Alert::alert(kFailureText, this);
         // The automatic claim runs with no control on the screen.
         if (view_ == View::AutomaticClaim) closeButtonDidTap();
-    }));
+    });
+    Server::getServer()->dailyChallengeOpen(onReply, claim_);
 }
 
 void DailyScene::showLuckyMoney() {

@@ -6,6 +6,7 @@
 #include "Classes/Node/Play/HeaderBoxes.h"
 #include "data/Prop.h"
 #include "engine/base/EventDispatcher.h"
+#include "server/ActionKey.h"
 #include "uikit/Armatures.h"
 #include "uikit/ContainerScene.h"
 #include "uikit/NodeAvailable.h"
@@ -231,4 +232,6 @@ private:
     PropBubble* propBubble_ = nullptr;
     Node* guideMask_ = nullptr;
     AttributeText* guideText_ = nullptr;
+    /// The level's report, which the retries repeat.
+    ActionKey levelEnd_;
 };

@@ -94,14 +94,15 @@ void GameScene::reportLevelEnd() {
     boardNode_->resetMission();
     boardNode_->setUserInterfaceEnabled(false);
     const int finished = Player::getPlayer()->level;
-    Server::getServer()->mission(score_, true, whileLive(this, [this, finished](bool ok, int coins, float dollars) {
-                                     missionIntro_->setLevel(Player::getPlayer()->level);
-                                     missionLevelLabel_->setString(std::to_string(Player::getPlayer()->level));
-                                     boardNode_->setUserInterfaceEnabled(true);
-                                     if (ok) return showLevelComplete(finished, coins, dollars);
-                                     kv::Alert::alert(kFailureText, this);
-                                     runAction(after(kRetrySeconds, [this] { reportLevelEnd(); }));
-                                 }));
+    const auto onReply = whileLive(this, [this, finished](bool ok, int coins, float dollars) {
+        missionIntro_->setLevel(Player::getPlayer()->level);
+        missionLevelLabel_->setString(std::to_string(Player::getPlayer()->level));
+        boardNode_->setUserInterfaceEnabled(true);
+        if (ok) return showLevelComplete(finished, coins, dollars);
+        kv::Alert::alert(kFailureText, this);
+        runAction(after(kRetrySeconds, [this] { reportLevelEnd(); }));
+    });
+    Server::getServer()->mission(score_, true, onReply, levelEnd_);
 }
 
 void GameScene::showLevelComplete(int level, int coins, float dollars) {

@@ -23,12 +23,17 @@ protected:
     /// Scripts the reply to every following request.
     void answer(const std::string& body, int status = 200) { remote.reply("*", body, status); }
 
-    /// Calls `method` with a callback as its last argument, and returns what that receives, once.
+    /// Calls `method` with a callback after the arguments, and a fresh action key where it takes one, and returns what
+    /// the callback receives, once.
     template <class... Results, class Object, class Method, class... Arguments>
     std::tuple<Results...> call(Object* object, Method method, Arguments&&... arguments) {
         std::vector<std::tuple<Results...>> outcomes;
-        (object->*method)(std::forward<Arguments>(arguments)...,
-                          [&](const Results&... results) { outcomes.emplace_back(results...); });
+        const auto callback = [&](const Results&... results) { outcomes.emplace_back(results...); };
+        if constexpr (std::is_invocable_v<Method, Object*, Arguments..., decltype(callback)>) {
+            (object->*method)(std::forward<Arguments>(arguments)..., callback);
+        } else {
+            (object->*method)(std::forward<Arguments>(arguments)..., callback, ActionKey());
+        }
         remote.deliverReplies();
         EXPECT_EQ(outcomes.size(), 1);
         return outcomes.at(0);
@@ -56,6 +61,7 @@ protected:
 };
 
 // The overloaded endpoints.
-inline constexpr void (Server::*kCheckinForCoins)(bool, Server::Done) = &Server::checkin;
-inline constexpr void (Server::*kCheckinForGems)(Server::GemsDone) = &Server::checkin;
-inline constexpr void (Server::*kTileRewards)(const std::vector<Level::Reward>&, Server::Done) = &Server::tileReward;
+inline constexpr void (Server::*kCheckinForCoins)(bool, Server::Done, ActionKey) = &Server::checkin;
+inline constexpr void (Server::*kCheckinForGems)(Server::GemsDone, ActionKey) = &Server::checkin;
+inline constexpr void (Server::*kTileRewards)(const std::vector<Level::Reward>&, Server::Done,
+                                              ActionKey) = &Server::tileReward;

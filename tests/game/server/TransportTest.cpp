@@ -9,6 +9,7 @@
 using nlohmann::json;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::MatchesRegex;
 using namespace std::chrono_literals;
 
 namespace {
@@ -16,6 +17,10 @@ namespace {
 class Transport : public ServerFixture {
 protected:
     static constexpr void (Server::*kPost)(const std::string&, json&, Server::ReplyHandler) = &Server::post;
+    static constexpr void (Server::*kPostAction)(const std::string&, json&, const ActionKey&,
+                                                 Server::ReplyHandler) = &Server::post;
+
+    static std::string keyOf(const support::Request& request) { return request.json()["commonParm"]["actionKey"]; }
 
     static void setZone(const char* zone) {
         setenv("TZ", zone, 1);
@@ -47,12 +52,15 @@ TEST_F(Transport, ABodyCarriesTheCommonParametersOrIsReplacedByThem) {
     setZone("EAST-5:30");
     user().uid = "77";
     json body = {{"word", "é\xFF"}, {"commonParm", 1}};
-    call<bool, json>(server, &Server::put, "/path", body);
+    call<bool, json>(server, &Server::put, "/path", body, ActionKey());
     const support::Request request = remote.lastRequest("PUT /path");
+    const std::string key = keyOf(request);
+    EXPECT_THAT(key, MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(request.body,
-              R"({"commonParm":{"app":"Quorlix","cipher":"","key":"","phoneType":"0","signature":"","ts":"1600000000",)"
-              R"("tz":5,"udid":"test-device","uid":"77","version":"1.2.3"},"word":")"
-              "é\uFFFD\"}");
+              R"({"commonParm":{"actionKey":")" + key +
+                  R"(","app":"Quorlix","cipher":"","key":"","phoneType":"0","signature":"","ts":"1600000000",)"
+                  R"("tz":5,"udid":"test-device","uid":"77","version":"1.2.3"},"word":")"
+                  "é\uFFFD\"}");
     EXPECT_EQ(request.headers.at("Content-Type"), "application/json");
     EXPECT_EQ(host.logLines().back(), "request json: \n" + request.body);
 }
@@ -85,6 +93,72 @@ TEST_F(Transport, TheStatusAndTheBodyDecideTheOutcome) {
 
     BuildSettings::get().apiBaseUrl = "https://127.0.0.1:1";
     EXPECT_FALSE(succeeds(server, &Server::config));
+}
+
+TEST_F(Transport, AnActionKeepsItsKeyUntilTheServerHasDecidedOnIt) {
+    ActionKey key;
+    const auto sendWith = [&](const ActionKey& sent) {
+        json body = {{"a", 1}};
+        call<bool, json>(server, kPostAction, "/path", body, sent);
+        return keyOf(remote.lastRequest());
+    };
+    const auto keyAfter = [&](const std::string& body, int status) {
+        answer(body, status);
+        const std::string sent = sendWith(key);
+        answer("", 502);
+        return std::pair(sent, sendWith(key));
+    };
+
+    const struct {
+        int status;
+        std::string body;
+        bool decided;
+    } replies[] = {
+        {502, "<html>Bad Gateway</html>", false},
+        {500, R"({"error":1})", false},
+        {200, "<html>", false},
+        {200, "{}", true},
+        {204, "", true},
+        {409, R"({"error":409})", true},
+        {404, "", true},
+    };
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(std::to_string(reply.status) + " " + reply.body);
+        const auto [sent, next] = keyAfter(reply.body, reply.status);
+        EXPECT_EQ(next != sent, reply.decided);
+    }
+
+    // A request that never reached the server keeps its key too.
+    const std::string origin = std::exchange(BuildSettings::get().apiBaseUrl, "https://127.0.0.1:1");
+    std::vector<bool> outcomes;
+    json body = {{"a", 1}};
+    server->post("/path", body, key, [&](bool ok, const json&) { outcomes.push_back(ok); });
+    remote.deliverReplies();
+    ASSERT_THAT(outcomes, ElementsAre(false));
+    BuildSettings::get().apiBaseUrl = origin;
+    EXPECT_EQ(sendWith(key), body["commonParm"]["actionKey"]);
+}
+
+TEST_F(Transport, ASecondSendWhileTheFirstIsOutIsAnotherAction) {
+    ActionKey key;
+    remote.hold("POST /path");
+    answer("", 502);
+    int replies = 0;
+    for (int tap = 0; tap < 2; ++tap) {
+        json body = {{"a", 1}};
+        server->post("/path", body, key, [&](bool, const json&) { ++replies; });
+    }
+    remote.release("POST /path");
+    remote.deliverReplies();
+    ASSERT_EQ(replies, 2);
+    const auto sent = remote.requests("POST /path");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_NE(keyOf(sent[0]), keyOf(sent[1]));
+
+    // Both failed, and the next send repeats the later one.
+    json body = {{"a", 1}};
+    call<bool, json>(server, kPostAction, "/path", body, key);
+    EXPECT_EQ(keyOf(remote.lastRequest()), keyOf(sent[1]));
 }
 
 using Reports = ServerFixture;

@@ -47,11 +47,20 @@ private:
     std::optional<std::tuple<Results...>> results_;
 };
 
+/// Calls the client with a callback after the arguments, and a fresh action key where it takes one.
+void invoke(auto method, auto callback, auto... arguments) {
+    if constexpr (std::is_invocable_v<decltype(method), Server*, decltype(arguments)..., decltype(callback)>) {
+        (Server::getServer()->*method)(arguments..., callback);
+    } else {
+        (Server::getServer()->*method)(arguments..., callback, ActionKey());
+    }
+}
+
 /// Calls the client and gives what its callback received after the success flag, which must be true.
 template <class... Results>
 std::tuple<Results...> ask(auto method, auto... arguments) {
     Outcome<bool, Results...> outcome;
-    (Server::getServer()->*method)(arguments..., outcome.callback());
+    invoke(method, outcome.callback(), arguments...);
     const auto checked = [](bool ok, Results... results) {
         EXPECT_TRUE(ok);
         return std::tuple(results...);
@@ -62,7 +71,7 @@ std::tuple<Results...> ask(auto method, auto... arguments) {
 /// Calls the client and gives the one flag that its callback received.
 bool flagOf(auto method, auto... arguments) {
     Outcome<bool> outcome;
-    (Server::getServer()->*method)(arguments..., outcome.callback());
+    invoke(method, outcome.callback(), arguments...);
     return std::get<0>(outcome.await());
 }
 
@@ -153,8 +162,8 @@ TEST_F(GameClient, KeepsTheSameCountsAsTheServer) {
         EXPECT_EQ(local, counts());
     };
     using Rewards = std::vector<Level::Reward>;
-    const auto tileReward = static_cast<void (Server::*)(const Rewards&, Server::Done)>(&Server::tileReward);
-    const auto checkin = static_cast<void (Server::*)(bool, Server::Done)>(&Server::checkin);
+    const auto tileReward = static_cast<void (Server::*)(const Rewards&, Server::Done, ActionKey)>(&Server::tileReward);
+    const auto checkin = static_cast<void (Server::*)(bool, Server::Done, ActionKey)>(&Server::checkin);
     const Rewards rewards = {Level::Reward::Refresh, Level::Reward::Coins, Level::Reward::GiftBox};
 
     expectChange("buy", [&] { ask(&Server::buyProp, Prop::Type::MagicWand, 1); });
@@ -177,7 +186,8 @@ TEST_F(GameClient, KeepsTheSameCountsAsTheServer) {
 TEST_F(GameClient, TheFirstDailyRewardPaysForASpin) {
     EXPECT_TRUE(flagOf(&Server::checkinStatus)) << "pending";
     EXPECT_THAT(config.checkins, SizeIs(7));
-    EXPECT_THAT(ask<int>(static_cast<void (Server::*)(Server::GemsDone)>(&Server::checkin)), FieldsAre(Gt(0)));
+    EXPECT_THAT(ask<int>(static_cast<void (Server::*)(Server::GemsDone, ActionKey)>(&Server::checkin)),
+                FieldsAre(Gt(0)));
 
     const int gems = player.gems;
     ask(&Server::luckyWheelConfig);

@@ -10,6 +10,7 @@
 #include "Classes/Node/Board/TileNode.h"
 #include "board/Board.h"
 #include "data/Prop.h"
+#include "server/ActionKey.h"
 #include "uikit/Mask.h"
 
 class BadgeButton;
@@ -254,4 +255,6 @@ private:
 
     kv::Mask* noobBg_ = nullptr;
     bool noobFocused_ = false;
+    /// The use of each prop, which the player's next use repeats after a failure.
+    std::map<Prop::Type, ActionKey> propUses_;
 };

@@ -22,11 +22,12 @@ void BoardNode::payForProp(Prop::Type prop, std::function<void(bool ok)> then) {
         kv::Alert::alert(kFailureText, this);
         operations_.end();
     }));
-    Server::getServer()->useProp(prop, whileLive(this, [this, answer](bool ok) {
-                                     updateBoardNodeHammerBadge();
-                                     GameScene::updatePropBadge();
-                                     answer(ok);
-                                 }));
+    const auto onReply = whileLive(this, [this, answer](bool ok) {
+        updateBoardNodeHammerBadge();
+        GameScene::updatePropBadge();
+        answer(ok);
+    });
+    Server::getServer()->useProp(prop, onReply, propUses_[prop]);
 }
 
 BoardNode::Effect BoardNode::propEffect() {

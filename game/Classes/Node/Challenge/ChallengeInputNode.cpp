@@ -39,7 +39,7 @@ void ChallengeInputNode::commitButtonDidTap() {
         if (ok) return codeWasAccepted();
         kv::Alert::alert("Invalid invitation code", this);
     };
-    Server::getServer()->inviterCode(codeField_->getString(), whileLive(this, onReply));
+    Server::getServer()->inviterCode(codeField_->getString(), whileLive(this, onReply), entry_);
 }
 
 void ChallengeInputNode::codeWasAccepted() {

@@ -4,6 +4,7 @@
 
 #include "Classes/Node/Challenge/ChallengeNode.h"
 #include "engine/ui/TextField.h"
+#include "server/ActionKey.h"
 
 /// Takes the invitation code of a friend to the server. A code that is refused leaves the popup open.
 class ChallengeInputNode : public ChallengeNode {
@@ -26,4 +27,6 @@ private:
     engine::TextField* codeField_ = nullptr;
     Node* submitButton_ = nullptr;
     Submitted onSubmitted_;
+    /// The code's entry, which the next SUBMIT repeats after a failure.
+    ActionKey entry_;
 };

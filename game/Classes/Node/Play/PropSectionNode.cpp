@@ -47,13 +47,14 @@ void PropSectionNode::buyButtonDidTap() {
     reportPurchase();
     busy_ = true;
     const auto tellRow = whileLive(this, [this](bool ok) { purchaseDidEnd(ok); });
-    Server::getServer()->buyProp(prop_.getType(), quantity_, [tellRow](bool ok) {
+    const auto onReply = [tellRow](bool ok) {
         if (ok) {
             CurrencyLabel::update();
             GameScene::updatePropBadge();
         }
         tellRow(ok);
-    });
+    };
+    Server::getServer()->buyProp(prop_.getType(), quantity_, onReply, sale_);
 }
 
 void PropSectionNode::reportPurchase() const {

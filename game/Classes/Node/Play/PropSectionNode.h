@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Prop.h"
+#include "server/ActionKey.h"
 #include "uikit/NodeAvailable.h"
 
 /// A row of the props window that buys a quantity of its prop. A purchase closes the window that holds the row.
@@ -22,6 +23,8 @@ private:
     Prop prop_;
     int quantity_;
     bool busy_ = false;
+    /// The row's sale, which the player's next tap repeats after a failure.
+    ActionKey sale_;
     Sprite* background_ = nullptr;
     Sprite* propIcon_ = nullptr;
     engine::Label* quantityLabel_ = nullptr;

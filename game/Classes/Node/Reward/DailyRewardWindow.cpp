@@ -42,11 +42,12 @@ void DailyRewardWindow::boxDidTap(BoxColor color) {
 }
 
 void DailyRewardWindow::fetchReward() {
-    Server::getServer()->checkin(whileLive(this, [this](bool ok, int gems) {
+    const auto onReply = whileLive(this, [this](bool ok, int gems) {
         if (!ok) return fetchDidFail();
         getCloseButton()->setVisible(false);
         showGems(gems);
-    }));
+    });
+    Server::getServer()->checkin(onReply, claim_);
 }
 
 void DailyRewardWindow::fetchDidFail() {

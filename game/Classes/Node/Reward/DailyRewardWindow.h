@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Classes/Node/Reward/BoxWindow.h"
+#include "server/ActionKey.h"
 
 /// The player picks one of three boxes, and the server grants the day's gems.
 class DailyRewardWindow : public BoxWindow {
@@ -25,4 +26,6 @@ private:
     std::array<Node*, 3> boxes_{};  // by colour
     int failures_ = 0;
     float retryPause_ = 1;
+    /// The day's claim, which the retries repeat.
+    ActionKey claim_;
 };

@@ -35,7 +35,7 @@ void GiftRewardWindow::boxDidTap() {
 
 void GiftRewardWindow::getGiftReward() {
     constexpr float kRetrySeconds = 8;
-    Server::getServer()->gemGiftReward(whileLive(this, [this](bool ok, int gems) {
+    const auto onReply = whileLive(this, [this](bool ok, int gems) {
         if (ok) {
             showGems(gems);
             GemLabel::update();
@@ -43,7 +43,8 @@ void GiftRewardWindow::getGiftReward() {
             kv::Alert::alert(kFailureText, this);
             runAction(after(kRetrySeconds, [this] { getGiftReward(); }));
         }
-    }));
+    });
+    Server::getServer()->gemGiftReward(onReply, grant_);
 }
 
 void GiftRewardWindow::closeButtonDidTap() {

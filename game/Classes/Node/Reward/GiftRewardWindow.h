@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Node/Reward/BoxWindow.h"
+#include "server/ActionKey.h"
 
 /// Offers to open a gift box from the board for an advertisement. Closing it before the grant gives the box up.
 class GiftRewardWindow : public BoxWindow {
@@ -18,4 +19,6 @@ public:
 private:
     Node* boxPicture_ = nullptr;
     Node* adButton_ = nullptr;
+    /// The box's grant, which the retries repeat.
+    ActionKey grant_;
 };

@@ -99,7 +99,7 @@ void GiftWindow::adButtonDidTap() {
 
 void GiftWindow::adDidEnd(bool watched) {
     if (!watched) return getDidFail(kNotWatchedText);
-    Server::getServer()->tileReward(rewards_, whileLive(this, [this](bool ok) { rewardsDidArrive(ok); }));
+    Server::getServer()->tileReward(rewards_, whileLive(this, [this](bool ok) { rewardsDidArrive(ok); }), payment_);
 }
 
 void GiftWindow::rewardsDidArrive(bool ok) {

@@ -5,6 +5,7 @@
 
 #include "data/Level.h"
 #include "data/Wheel.h"
+#include "server/ActionKey.h"
 #include "uikit/Widgets.h"
 #include "uikit/Window.h"
 
@@ -38,5 +39,7 @@ private:
     std::vector<Level::Reward> rewards_;
     /// From a tap on GET until its advertisement or its request fails, so that the rewards are paid once.
     bool busy_ = false;
+    /// The rewards' payment, which the next GET repeats after a failure.
+    ActionKey payment_;
     Callback onCollect_;
 };

@@ -117,11 +117,12 @@ void LuckyWheelWindow::startButtonDidTap() {
         return;
     }
     rotationStart();
-    Server::getServer()->luckyWheel(whileLive(this, [this](bool won, Wheel prize) {
+    const auto onReply = whileLive(this, [this](bool won, Wheel prize) {
         if (won) return spinTo(prize);
         rotationEnd();
         kv::Alert::alert(kFailureText, this);
-    }));
+    });
+    Server::getServer()->luckyWheel(onReply, spin_);
 }
 
 void LuckyWheelWindow::spinTo(Wheel prize) {

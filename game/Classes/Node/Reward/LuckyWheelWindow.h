@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Wheel.h"
+#include "server/ActionKey.h"
 #include "uikit/Button.h"
 #include "uikit/Window.h"
 
@@ -24,4 +25,6 @@ private:
 
     Sprite* wheelDisc_ = nullptr;
     kv::Button* startButton_ = nullptr;
+    /// The spin, which the player's next tap repeats after a failure.
+    ActionKey spin_;
 };
