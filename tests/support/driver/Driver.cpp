@@ -1,11 +1,13 @@
 #include "driver/Driver.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 
 #include "data/Player.h"
+#include "data/User.h"
 #include "engine/app/Lifecycle.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/FileUtils.h"
@@ -86,6 +88,17 @@ void Driver::await(const std::function<void(std::function<void(bool)>)>& request
 
 void Driver::restoreRoute(const std::string& route) {
     server.forward(route, services.origin(), services.certificate());
+}
+
+void Driver::loseReplies(const std::string& route, int count) {
+    const auto left = std::make_shared<std::atomic<int>>(count);
+    server.forward(route, services.origin(), services.certificate(), [left](Reply& reply) {
+        if (left->fetch_sub(1) > 0) reply = {.body = "<html>502 Bad Gateway</html>", .status = 502};
+    });
+}
+
+StoredAccount Driver::account() const {
+    return accountIn(services.dataDirectory(), User::getUser()->uid);
 }
 
 std::vector<std::string> Driver::texts() const {

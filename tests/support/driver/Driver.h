@@ -53,6 +53,10 @@ public:
     void await(const std::function<void(std::function<void(bool ok)>)>& request);
     /// Lets the real services answer the route again.
     void restoreRoute(const std::string& route);
+    /// The services act on the route's next `count` requests, and the game gets a gateway's 502 in place of each reply.
+    void loseReplies(const std::string& route, int count = 1);
+    /// What the services hold of the signed-in player.
+    StoredAccount account() const;
 
     template <class T>
     T* run(T* scene) {

@@ -1,6 +1,7 @@
 #include "services/ServicesProcess.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #include <csignal>
 #include <iostream>
@@ -52,6 +53,21 @@ void ServicesProcess::end(int signal) {
 int accountsIn(const std::filesystem::path& dataDirectory) {
     SQLite::Database database((dataDirectory / "accounts.db").string(), SQLite::OPEN_READONLY);
     return database.execAndGet("SELECT COUNT(*) FROM accounts").getInt();
+}
+
+StoredAccount accountIn(const std::filesystem::path& dataDirectory, const std::string& uid) {
+    SQLite::Database database((dataDirectory / "accounts.db").string(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(database, R"(
+        SELECT game_level, coins, gems, hammers, EXISTS (SELECT * FROM invitations WHERE invitee = id)
+        FROM accounts WHERE id = ?)");
+    query.bind(1, std::stoi(uid));
+    if (!query.executeStep()) throw std::runtime_error("the services hold no account " + uid);
+    const auto column = [&](int index) { return query.getColumn(index).getInt(); };
+    return {.gameLevel = column(0),
+            .coins = column(1),
+            .gems = column(2),
+            .hammers = column(3),
+            .enteredACode = column(4) != 0};
 }
 
 }  // namespace support

@@ -50,4 +50,16 @@ private:
 /// How many accounts the services have made in their data folder, whether or not they run.
 int accountsIn(const std::filesystem::path& dataDirectory);
 
+/// What the services hold of one account.
+struct StoredAccount {
+    int gameLevel;
+    int coins;
+    int gems;
+    int hammers;
+    bool enteredACode;
+};
+
+/// Reads the account from the services' data folder, whether or not they run. Throws when there is none.
+StoredAccount accountIn(const std::filesystem::path& dataDirectory, const std::string& uid);
+
 }  // namespace support
