@@ -32,6 +32,23 @@ constexpr const char* kSchema = R"(
     CREATE INDEX IF NOT EXISTS actions_by_time ON actions (time);
     CREATE TABLE IF NOT EXISTS launches (id INTEGER PRIMARY KEY CHECK (id = 1), earlier INTEGER NOT NULL);
     INSERT INTO launches VALUES (1, 0) ON CONFLICT DO UPDATE SET earlier = earlier + 1;
+    CREATE TABLE IF NOT EXISTS devices (
+        device TEXT PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts);
+    CREATE TABLE IF NOT EXISTS credentials (
+        credential TEXT PRIMARY KEY,
+        provider INTEGER NOT NULL,
+        account INTEGER NOT NULL REFERENCES accounts);
+)";
+
+/// Files of the first version kept one credential in each account: a guest's, which is its device's, or the provider's
+/// that took the guest over.
+constexpr const char* kFromOneCredentialEach = R"(
+    INSERT OR IGNORE INTO devices SELECT credential, id FROM accounts WHERE credential LIKE '0:%';
+    INSERT OR IGNORE INTO credentials
+        SELECT credential, CAST(substr(credential, 1, instr(credential, ':') - 1) AS INTEGER), id
+        FROM accounts WHERE credential NOT LIKE '0:%';
+    PRAGMA user_version = 1;
 )";
 
 /// The one list of an account's changing columns, for loading and saving alike.
@@ -79,6 +96,11 @@ std::vector<Invitation> readInvitations(SQLite::Statement query) {
 Database::Database(const std::filesystem::path& path) try
     : sql_(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
     sql_.exec(kSchema);
+    if (sql_.execAndGet("PRAGMA user_version").getInt() == 0) {
+        SQLite::Transaction transaction(sql_);
+        sql_.exec(kFromOneCredentialEach);
+        transaction.commit();
+    }
     earlierLaunches_ = sql_.execAndGet("SELECT earlier FROM launches").getInt();
 } catch (const SQLite::Exception& error) {
     throw std::runtime_error("cannot use " + path.string() + ": " + error.what());
@@ -92,19 +114,34 @@ std::optional<Account> Database::accountByCode(const std::string& code) {
     return readAccount(prepare(sql_, "SELECT * FROM accounts WHERE code = ?", code));
 }
 
-std::optional<Account> Database::accountByCredential(const std::string& credential) {
-    return readAccount(prepare(sql_, "SELECT * FROM accounts WHERE credential = ?", credential));
+std::optional<Account> Database::accountOfDevice(const std::string& device) {
+    constexpr const char* kQuery = "SELECT accounts.* FROM devices JOIN accounts ON id = account WHERE device = ?";
+    return readAccount(prepare(sql_, kQuery, device));
 }
 
-Account Database::addAccount(const std::string& credential, const std::string& code) {
-    prepare(sql_, "INSERT INTO accounts (credential, code) VALUES (?, ?)", credential, code).exec();
+std::optional<Account> Database::accountByCredential(const std::string& credential) {
+    constexpr const char* kQuery =
+        "SELECT accounts.* FROM credentials JOIN accounts ON id = account WHERE credentials.credential = ?";
+    return readAccount(prepare(sql_, kQuery, credential));
+}
+
+bool Database::hasCredentialOf(int id, int provider) {
+    return prepare(sql_, "SELECT 1 FROM credentials WHERE account = ? AND provider = ?", id, provider).executeStep();
+}
+
+Account Database::addAccount(const std::string& madeBy, const std::string& code) {
+    prepare(sql_, "INSERT INTO accounts (credential, code) VALUES (?, ?)", madeBy, code).exec();
     Account account{.id = static_cast<int>(sql_.getLastInsertRowid()), .code = code};
     save(account);
     return account;
 }
 
-void Database::setCredential(int id, const std::string& credential) {
-    prepare(sql_, "UPDATE accounts SET credential = ? WHERE id = ?", credential, id).exec();
+void Database::tieDevice(const std::string& device, int id) {
+    prepare(sql_, "INSERT INTO devices VALUES (?, ?)", device, id).exec();
+}
+
+void Database::addCredential(const std::string& credential, int provider, int id) {
+    prepare(sql_, "INSERT INTO credentials VALUES (?, ?, ?)", credential, provider, id).exec();
 }
 
 void Database::save(const Account& account) {

@@ -50,10 +50,15 @@ public:
 
     std::optional<Account> accountById(int id);
     std::optional<Account> accountByCode(const std::string& code);
-    /// A credential is what an account signs in with; each has one.
+    /// The account that the device's first sign-in made.
+    std::optional<Account> accountOfDevice(const std::string& device);
+    /// A provider's credential opens one account; an account holds at most one of each provider.
     std::optional<Account> accountByCredential(const std::string& credential);
-    Account addAccount(const std::string& credential, const std::string& code);
-    void setCredential(int id, const std::string& credential);
+    bool hasCredentialOf(int id, int provider);
+    /// `madeBy` is the credential of the sign-in that made it, kept for the record.
+    Account addAccount(const std::string& madeBy, const std::string& code);
+    void tieDevice(const std::string& device, int id);
+    void addCredential(const std::string& credential, int provider, int id);
     void save(const Account& account);
 
     void addInvitation(const Invitation& invitation);

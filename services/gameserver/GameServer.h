@@ -45,7 +45,10 @@ private:
 
     // SignIn.cpp
     Json login(const Request& request);
-    Account createAccount(const std::string& credential);
+    Json signInAsGuest(const std::string& device);
+    Json signInWith(int provider, const std::string& credential, const std::string& device);
+    /// A new account, which the device opens from now on unless it is empty.
+    Account createAccount(const std::string& madeBy, const std::string& device);
     Json describe(const Account& account, bool isNew);
 
     // Reports.cpp

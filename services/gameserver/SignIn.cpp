@@ -24,34 +24,52 @@ std::string credentialFor(int loginType, const std::string& secret) {
 
 }  // namespace
 
+// A device's sign-ins join one account, so that whatever order they arrive in, the device plays on. The first sign-in
+// of a device ties it to the account that it makes, and a guest opens that account. A provider's credential opens its
+// own account wherever it is known; a new one joins the device's account, or makes one. A device id alone so never
+// opens an account that a provider held before this device first signed in.
 Json GameServer::login(const Request& request) {
     const int loginType = request.integer("loginType", {kGuest, kLastProvider});
-    const std::string device = request.commonText("udid");
-    const std::string& secret = loginType == kGuest ? device : request.text("accesstoken");
+    const std::string udid = request.commonText("udid");
+    const std::string& secret = loginType == kGuest ? udid : request.text("accesstoken");
     if (secret.empty()) throw Refusal(Status::Unauthorized, "a sign-in needs a device id or a token");
 
-    const std::string credential = credentialFor(loginType, secret);
-    if (const auto known = database_.accountByCredential(credential)) return describe(*known, false);
-
-    // A provider's first sign-in takes over what the device has played as a guest.
-    const auto guest = database_.accountByCredential(credentialFor(kGuest, device));
-    if (guest) database_.setCredential(guest->id, credential);
-    Account account = guest ? *guest : createAccount(credential);
-    account.isGuest = loginType == kGuest;
-    database_.save(account);
-    return describe(account, !guest);
+    // A device is known by its guest's credential.
+    const std::string device = udid.empty() ? "" : credentialFor(kGuest, udid);
+    if (loginType == kGuest) return signInAsGuest(device);
+    return signInWith(loginType, credentialFor(loginType, secret), device);
 }
 
-Account GameServer::createAccount(const std::string& credential) {
+Json GameServer::signInAsGuest(const std::string& device) {
+    if (const auto tied = database_.accountOfDevice(device)) return describe(*tied, false);
+    return describe(createAccount(device, device), true);
+}
+
+Json GameServer::signInWith(int provider, const std::string& credential, const std::string& device) {
+    if (const auto known = database_.accountByCredential(credential)) return describe(*known, false);
+
+    // Another player of the same provider on this device gets an account of their own.
+    const auto tied = device.empty() ? std::nullopt : database_.accountOfDevice(device);
+    const bool joins = tied && !database_.hasCredentialOf(tied->id, provider);
+    Account account = joins ? *tied : createAccount(credential, tied ? "" : device);
+    database_.addCredential(credential, provider, account.id);
+    account.isGuest = false;
+    database_.save(account);
+    return describe(account, !joins);
+}
+
+Account GameServer::createAccount(const std::string& madeBy, const std::string& device) {
     std::string code(kCodeLength, ' ');
     do {
         for (char& character : code) character = kCodeAlphabet[draw({0, std::ssize(kCodeAlphabet) - 1})];
     } while (database_.accountByCode(code));
 
-    Account account = database_.addAccount(credential, code);
+    Account account = database_.addAccount(madeBy, code);
     account.coins = tuning_.newAccount.coins;
     account.gems = tuning_.newAccount.gems;
     account.props = tuning_.newAccount.props;
+    database_.save(account);
+    if (!device.empty()) database_.tieDevice(device, account.id);
     return account;
 }
 

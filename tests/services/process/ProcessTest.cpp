@@ -1,6 +1,8 @@
+#include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <openssl/sha.h>
 
 #include <fstream>
 #include <future>
@@ -23,17 +25,19 @@ std::string contentOf(const fs::path& path) {
 
 class ServicesProgram : public testing::Test {
 protected:
-    httplib::Client connect() {
-        httplib::Client client(services.origin());
-        client.set_ca_cert_path(services.certificate());
+    httplib::Client connect() const { return connect(services); }
+    static httplib::Client connect(const ServicesProcess& to) {
+        httplib::Client client(to.origin());
+        client.set_ca_cert_path(to.certificate());
         client.set_read_timeout(std::chrono::minutes(1));
         return client;
     }
 
     /// The reply of a request that the first account sends; null when it is refused.
-    json post(const char* path, json body = json::object()) {
+    json post(const char* path, json body = json::object()) const { return post(services, path, std::move(body)); }
+    static json post(const ServicesProcess& to, const char* path, json body) {
         if (!body.contains("commonParm")) body["commonParm"] = {{"uid", "1"}, {"udid", "phone"}};
-        const auto reply = connect().Post(path, body.dump(), kJson);
+        const auto reply = connect(to).Post(path, body.dump(), kJson);
         if (!reply) throw std::runtime_error(to_string(reply.error()));
         return reply->status == 200 ? json::parse(reply->body) : json();
     }
@@ -113,6 +117,58 @@ TEST_F(ServicesProgram, EveryRefusalIsAJsonError) {
     expectError(connect().Get("/cert.pem"), 404);
     expectError(connect().Get("/login"), 404);
     EXPECT_EQ(connect().Get("/heartbeat/")->status, 200);
+}
+
+/// The accounts of the services' first files: each held one credential, a guest's being its device id's.
+constexpr const char* kFirstAccounts = R"(
+    CREATE TABLE accounts (
+        id INTEGER PRIMARY KEY,
+        credential TEXT NOT NULL UNIQUE,
+        code TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        is_guest INTEGER, game_level INTEGER, survival_level INTEGER, best_score INTEGER,
+        coins INTEGER, gems INTEGER, cents INTEGER, hammers INTEGER, magic_wands INTEGER, refreshes INTEGER,
+        check_ins INTEGER, checked_in_at INTEGER,
+        challenge_opened_at INTEGER, lucky_cents INTEGER, void_before INTEGER);
+    CREATE TABLE invitations (
+        invitee INTEGER PRIMARY KEY REFERENCES accounts,
+        inviter INTEGER NOT NULL REFERENCES accounts,
+        time INTEGER NOT NULL, invitee_cents INTEGER NOT NULL, inviter_cents INTEGER NOT NULL);
+    CREATE TABLE launches (id INTEGER PRIMARY KEY CHECK (id = 1), earlier INTEGER NOT NULL);
+    INSERT INTO launches VALUES (1, 3);
+)";
+
+std::string firstCredential(int loginType, const std::string& secret) {
+    unsigned char hash[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), hash);
+    constexpr std::string_view kHexDigits = "0123456789abcdef";
+    std::string credential = std::to_string(loginType) + ":";
+    for (const unsigned char byte : hash) credential += {kHexDigits[byte / 16], kHexDigits[byte % 16]};
+    return credential;
+}
+
+TEST_F(ServicesProgram, AnEarlierFileKeepsItsAccounts) {
+    const support::ScratchFolder data;
+    {
+        SQLite::Database earlier((data.path() / "accounts.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        earlier.exec(kFirstAccounts);
+        earlier.exec("INSERT INTO accounts (credential, code, is_guest, game_level, coins) VALUES ('" +
+                     firstCredential(0, "phone") + "', 'GUESTS', 1, 5, 300), ('" + firstCredential(1, "secret-token") +
+                     "', 'GOOGLE', 0, 7, 400)");
+    }
+    const ServicesProcess upgraded({.dataDirectory = data.path()});
+    const auto signInWith = [&](int loginType, const char* token) {
+        json body = {{"loginType", loginType}, {"commonParm", {{"udid", "phone"}}}};
+        if (loginType != 0) body["accesstoken"] = token;
+        return post(upgraded, "/login", body);
+    };
+
+    const json guest = signInWith(0, "");
+    EXPECT_EQ(std::tie(guest["uid"], guest["gameLevel"], guest["coin"]), std::tuple(1, 5, 300)) << guest;
+    const json google = signInWith(1, "secret-token");
+    EXPECT_EQ(std::tie(google["uid"], google["gameLevel"], google["userCode"]), std::tuple(2, 7, "GOOGLE")) << google;
+    EXPECT_EQ(signInWith(2, "facebook-token")["uid"], 1);
+    EXPECT_EQ(signInWith(0, "")["uid"], 1);
+    EXPECT_EQ(support::accountsIn(data.path()), 2);
 }
 
 TEST_F(ServicesProgram, AStartThatCannotWorkSaysWhyInOneLine) {

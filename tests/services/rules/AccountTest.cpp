@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "Endpoints.h"
@@ -19,18 +20,85 @@ TEST_F(Accounts, AGuestIsKnownByItsDevice) {
     EXPECT_EQ(signIn("phone"), first);
 }
 
-TEST_F(Accounts, OnlyAProvidersFirstSignInTakesOverTheGuest) {
-    signIn("phone");
+/// One sign-in of a device: as the guest, or with a provider's token.
+struct DeviceSignIn {
+    std::optional<std::string> token;
+    int provider = 1;
+};
+
+const DeviceSignIn kGuest;
+const DeviceSignIn kGoogle{"google-token", 1};
+const DeviceSignIn kFacebook{"facebook-token", 2};
+
+/// Two sign-ins of one device, which the server may handle in either order.
+struct TwoSignIns {
+    const char* name;
+    /// Whether the device has played as a guest before.
+    bool played;
+    DeviceSignIn first;
+    DeviceSignIn second;
+};
+
+void PrintTo(const TwoSignIns& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TheDevicesSignIns : public Accounts, public testing::WithParamInterface<TwoSignIns> {};
+
+INSTANTIATE_TEST_SUITE_P(InEitherOrder, TheDevicesSignIns,
+                         testing::Values(TwoSignIns{"GoogleThenTheGuest", false, kGoogle, kGuest},
+                                         TwoSignIns{"TheGuestThenGoogle", false, kGuest, kGoogle},
+                                         TwoSignIns{"AfterPlayGoogleThenFacebook", true, kGoogle, kFacebook},
+                                         TwoSignIns{"AfterPlayFacebookThenGoogle", true, kFacebook, kGoogle},
+                                         TwoSignIns{"AfterPlayGoogleThenTheGuest", true, kGoogle, kGuest},
+                                         TwoSignIns{"AfterPlayTheGuestThenGoogle", true, kGuest, kGoogle}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_P(TheDevicesSignIns, OpenOneAccountThatKeepsItsProgress) {
+    const auto signInWith = [&](const DeviceSignIn& each) { return signIn("phone", each.token, each.provider); };
+    const Json played = GetParam().played ? signIn("phone") : Json();
+    if (GetParam().played) post("/game/levelEnd", kPassed);
+
+    const Json first = signInWith(GetParam().first);
+    const Json second = signInWith(GetParam().second);
+    EXPECT_EQ(second["uid"], first["uid"]);
+    if (GetParam().played) {
+        EXPECT_EQ(first["uid"], played["uid"]);
+    }
     post("/game/levelEnd", kPassed);
-    const Json signedIn = signIn("phone", "token");
+
+    const int level = GetParam().played ? 3 : 2;
+    for (const DeviceSignIn& each : {GetParam().first, GetParam().second, kGuest}) {
+        const Json again = signInWith(each);
+        EXPECT_EQ(again["uid"], first["uid"]);
+        EXPECT_EQ(again["gameLevel"], level);
+    }
+}
+
+TEST_F(Accounts, ADeviceOpensOnlyTheAccountThatItsFirstSignInMade) {
+    const Json phone = signIn("phone", "token");
+    post("/game/levelEnd", kPassed);
+    EXPECT_EQ(signIn("phone")["uid"], phone["uid"]);
+
+    const Json signedIn = signIn("tablet", "token");
     EXPECT_EQ(signedIn["gameLevel"], 2);
+    const Json tablet = signIn("tablet");
+    EXPECT_NE(tablet["uid"], phone["uid"]) << "the device id alone must not open a provider's account";
+    EXPECT_EQ(tablet["gameLevel"], 1);
+    EXPECT_EQ(signIn("tablet", "token")["uid"], phone["uid"]);
+    EXPECT_EQ(signIn("tablet", "other-token", 2)["uid"], tablet["uid"]);
 
-    const Json otherGuest = signIn("tablet");
-    EXPECT_EQ(signIn("tablet", "token"), signedIn);
-    EXPECT_EQ(signIn("tablet")["uid"], otherGuest["uid"]);
+    EXPECT_NE(signIn("laptop", "token", 2)["uid"], phone["uid"]);
+}
 
-    EXPECT_NE(signIn("phone")["uid"], signedIn["uid"]) << "the device id alone must not open a provider's account";
-    EXPECT_NE(signIn("laptop", "token", 2)["uid"], signedIn["uid"]);
+TEST_F(Accounts, AnotherPlayerOfTheSameProviderOnADeviceGetsAnAccountOfTheirOwn) {
+    const Json guest = signIn("phone");
+    EXPECT_EQ(signIn("phone", "ada")["uid"], guest["uid"]);
+    const Json other = signIn("phone", "bob");
+    EXPECT_NE(other["uid"], guest["uid"]);
+    EXPECT_EQ(other["firstLogin"], 1);
+    EXPECT_EQ(signIn("phone")["uid"], guest["uid"]);
+    EXPECT_EQ(signIn("laptop", "bob")["uid"], other["uid"]);
 }
 
 TEST_F(Accounts, ASignInNeedsItsSecret) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <list>
 #include <map>
+#include <optional>
 
 #include "engine/base/Scheduler.h"
 #include "engine/net/HttpClient.h"
@@ -44,6 +45,18 @@ struct HeldRoutes {
         return std::ranges::any_of(routes, [&](const auto& held) {
             return fits(held.first, request) && (!held.second || held.second(request));
         });
+    }
+};
+
+/// Routes whose replies trickle, and the time between two bytes.
+struct TrickledRoutes : HeldRoutes {
+    std::map<std::string, std::chrono::milliseconds> intervals;
+
+    std::optional<std::chrono::milliseconds> interval(const Request& request) const {
+        for (const auto& [route, pause] : intervals) {
+            if (fits(route, request)) return pause;
+        }
+        return std::nullopt;
     }
 };
 
@@ -90,7 +103,38 @@ struct ScriptedServer::State {
 
     std::size_t heldCount() {
         const std::scoped_lock lock(mutex);
-        return std::ranges::count_if(unanswered, [&](const Unanswered& entry) { return isHeld(entry); });
+        return trickling + std::ranges::count_if(unanswered, [&](const Unanswered& entry) { return isHeld(entry); });
+    }
+
+    bool isBeingHandled() {
+        const std::scoped_lock lock(mutex);
+        return std::ranges::any_of(
+            unanswered, [&](const Unanswered& entry) { return !entry.handled && !heldRequests.hold(entry.request); });
+    }
+
+    /// Whether the reply to the request trickles, and then counts it as trickling.
+    bool startsTrickling(const Request& request) {
+        const std::scoped_lock lock(mutex);
+        if (!trickled.hold(request)) return false;
+        ++trickling;
+        return true;
+    }
+
+    void trickleOut(httplib::Response& response, const Request& request, std::string body) {
+        const auto sendAByte = [this, request, body = std::move(body)](size_t offset, size_t, httplib::DataSink& sink) {
+            std::unique_lock lock(mutex);
+            const auto interval = trickled.interval(request);
+            if (interval) released.wait_for(lock, *interval, [&] { return stopping || !trickled.hold(request); });
+            if (stopping) return false;
+            const size_t length = trickled.hold(request) ? 1 : body.size() - offset;
+            lock.unlock();
+            return sink.write(body.data() + offset, length);
+        };
+        const auto ended = [this](bool) {
+            const std::scoped_lock lock(mutex);
+            --trickling;
+        };
+        response.set_content_provider(body.size(), "application/json", sendAByte, ended);
     }
 
     LoopbackCertificate certificate;
@@ -103,6 +147,9 @@ struct ScriptedServer::State {
     std::vector<std::pair<std::string, Handler>> scripts;
     HeldRoutes heldRequests;
     HeldRoutes heldReplies;
+    TrickledRoutes trickled;
+    std::size_t trickling = 0;
+    bool stopping = false;
     std::vector<Request> received;
     std::list<Unanswered> unanswered;
 };
@@ -110,8 +157,10 @@ struct ScriptedServer::State {
 ScriptedServer::ScriptedServer() : state_(std::make_unique<State>()) {
     httplib::Server& server = state_->server;
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-        const Reply reply = state_->answer(describe(request));
+        const Request described = describe(request);
+        const Reply reply = state_->answer(described);
         response.status = reply.status;
+        if (state_->startsTrickling(described)) return state_->trickleOut(response, described, reply.body);
         response.set_content(reply.body, "application/json");
     };
     server.Get(".*", serve).Post(".*", serve).Put(".*", serve);
@@ -136,6 +185,7 @@ ScriptedServer::~ScriptedServer() {
         const std::scoped_lock lock(state_->mutex);
         state_->heldRequests.routes.clear();
         state_->heldReplies.routes.clear();
+        state_->stopping = true;
         // What the handlers refer to may be gone already.
         state_->scripts.clear();
     }
@@ -197,10 +247,19 @@ void ScriptedServer::holdReplies(const std::string& route, std::function<bool(co
     state_->heldReplies.routes[route] = std::move(which);
 }
 
+void ScriptedServer::trickle(const std::string& route, std::chrono::milliseconds interval,
+                             std::function<bool(const Request&)> which) {
+    const std::scoped_lock lock(state_->mutex);
+    state_->trickled.routes[route] = std::move(which);
+    state_->trickled.intervals[route] = interval;
+}
+
 void ScriptedServer::release(const std::string& route) {
     const std::scoped_lock lock(state_->mutex);
     state_->heldRequests.routes.erase(route);
     state_->heldReplies.routes.erase(route);
+    state_->trickled.routes.erase(route);
+    state_->trickled.intervals.erase(route);
     state_->released.notify_all();
 }
 
@@ -227,6 +286,14 @@ void ScriptedServer::awaitReplies() const {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (!engine::HttpClient::getInstance()->waitForReplies(state_->heldCount(), 2ms)) {
         if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("a request was never answered");
+    }
+}
+
+void ScriptedServer::awaitHandling() const {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (state_->isBeingHandled()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("a request was never handled");
+        std::this_thread::sleep_for(2ms);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -61,7 +62,11 @@ public:
     /// As hold, but the script handles each request at once, and only its reply waits: so a request that the client
     /// has given up may already have acted on the services behind.
     void holdReplies(const std::string& route, std::function<bool(const Request&)> which = {});
-    /// Lets the requests and the replies of the route go.
+    /// Sends the replies of the route one byte every `interval`, so that the client never waits in silence for long.
+    /// A reply counts as held while it trickles. With `which`, only the requests that it picks.
+    void trickle(const std::string& route, std::chrono::milliseconds interval,
+                 std::function<bool(const Request&)> which = {});
+    /// Lets the requests and the replies of the route go, and the rest of a trickling reply at once.
     void release(const std::string& route);
 
     /// The requests received so far, held ones too, in the order of their arrival.
@@ -72,6 +77,8 @@ public:
 
     /// Waits until each request of the game has been answered or is being held. The next frame delivers the replies.
     void awaitReplies() const;
+    /// Waits until the script has run for each request that is not held, also for those that the client has given up.
+    void awaitHandling() const;
     /// Delivers the replies without a frame, and those to the requests that their callbacks make, until none is due.
     void deliverReplies() const;
 

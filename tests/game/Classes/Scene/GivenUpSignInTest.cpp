@@ -1,6 +1,6 @@
 // A sign-in that the player gives up may already be at the server. Whichever order the server handles it and the
 // player's next choice in, the account of that choice holds the progress, in this launch and the next, and the race
-// leaves no account behind but one that the given-up sign-in made before the next began.
+// leaves one account: the device's sign-ins join it.
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -40,8 +40,6 @@ struct Place {
     void (*chooseNext)(Driver&);
     void (*goHome)(Driver&);
     From chosen;
-    /// The chosen account, and one that the given-up sign-in may have made before the next one began.
-    int accounts;
 };
 
 const Place kPlaces[] = {
@@ -51,21 +49,18 @@ const Place kPlaces[] = {
      .startGivenUp = [](Driver& game) { game.tapPicture("google_login.png"); },
      .chooseNext = [](Driver& game) { game.tapText("PLAY AS GUEST"); },
      .goHome = [](Driver&) {},
-     .chosen = From::Guest,
-     .accounts = 2},
+     .chosen = From::Guest},
     {.name = "TheSettings",
      .guestLevel = 2,
      .givenUp = From::Guest,
      .startGivenUp = [](Driver&) {},  // The start-up chain signs in as the guest.
      .chooseNext =
          [](Driver& game) {
-             game.tapPicture("icon_setting.png");
-             game.tapPicture("icon_profile.png");
+             openTheAccountButton(game);
              game.tapText("LOGIN WITH GOOGLE");
          },
      .goHome = [](Driver&) {},
-     .chosen = From::Google,
-     .accounts = 1},
+     .chosen = From::Google},
     {.name = "TheChallenge",
      .guestLevel = 2,
      .givenUp = From::Guest,
@@ -78,8 +73,7 @@ const Place kPlaces[] = {
              game.tapText("LOGIN WITH GOOGLE");
          },
      .goHome = [](Driver& game) { game.run(LoadingScene::create()); },
-     .chosen = From::Google,
-     .accounts = 1},
+     .chosen = From::Google},
 };
 
 void PrintTo(const Place& place, std::ostream* out) {
@@ -91,19 +85,8 @@ void PrintTo(Order order, std::ostream* out) {
 }
 
 void holdAtTheServer(Driver& game, Order order, From loginType) {
-    auto which = [loginType](const support::Request& request) {
-        return request.json()["loginType"] == static_cast<int>(loginType);
-    };
-    if (order == Order::GivenUpFirst) return game.server.holdReplies("POST /login", which);
-    game.server.hold("POST /login", which);
-}
-
-void winALevel(Driver& game) {
-    game.await([](auto done) { Server::getServer()->mission(0, true, [done](bool ok, int, float) { done(ok); }); });
-}
-
-void waitForTheStartButton(Driver& game) {
-    game.waitUntil([&] { return game.seesPicture("icon_start.png"); });
+    if (order == Order::GivenUpFirst) return game.server.holdReplies("POST /login", withLoginType(loginType));
+    game.server.hold("POST /login", withLoginType(loginType));
 }
 
 using Race = std::tuple<Place, Order>;
@@ -169,7 +152,7 @@ TEST_P(GivenUpSignIn, LeavesTheProgressWithTheAccountChosenNext) {
     }
     ASSERT_TRUE(passesInAProcessOfItsOwn([&] { playTheRace(); }));
     ASSERT_TRUE(passesInAProcessOfItsOwn([&] { launchOnceMore(); }));
-    EXPECT_EQ(support::accountsIn(accounts.path()), place().accounts);
+    EXPECT_EQ(support::accountsIn(accounts.path()), 1);
 }
 
 /// A device that has never signed in taps LOGIN WITH GOOGLE, and the server holds that /login unhandled; then the
@@ -208,8 +191,7 @@ TEST(WaitingSignIn, GoesOutOnceTheGivenUpOneHasTimedOut) {
 TEST(WaitingSignIn, IsNeverSentOnceAnotherChoiceGivesItUp) {
     Driver game;
     giveUpAGoogleSignInThatTheServerHolds(game);
-    game.tapPicture("icon_setting.png");
-    game.tapPicture("icon_profile.png");
+    openTheAccountButton(game);
     game.tapText("    LOGIN WITH FACEBOOK");
     game.advance(1);
     EXPECT_THAT(loginBodies(game), SizeIs(1));

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +50,32 @@ inline void visitTheChallenge(support::Driver& game) {
     game.tapPicture("challenge_nav_back.png");
     game.waitFor<LoadingScene>();
     game.advance(kEntranceSeconds);
+}
+
+inline void waitForTheStartButton(support::Driver& game) {
+    game.waitUntil([&] { return game.seesPicture("icon_start.png"); });
+}
+
+/// The settings' account button, which offers a guest the sign-in popup.
+inline void openTheAccountButton(support::Driver& game) {
+    game.tapPicture("icon_setting.png");
+    game.tapPicture("icon_profile.png");
+}
+
+/// Wins the player's level on the server.
+inline void winALevel(support::Driver& game) {
+    game.await([](auto done) { Server::getServer()->mission(0, true, [done](bool ok, int, float) { done(ok); }); });
+}
+
+/// Picks the sign-ins of one kind, as ScriptedServer::hold takes them.
+inline std::function<bool(const support::Request&)> withLoginType(User::LoginFrom loginType) {
+    return [loginType](const support::Request& request) {
+        return request.json()["loginType"] == static_cast<int>(loginType);
+    };
+}
+
+inline void waitForALogin(support::Driver& game, User::LoginFrom loginType) {
+    game.waitUntil([&] { return std::ranges::any_of(game.server.requests("POST /login"), withLoginType(loginType)); });
 }
 
 inline std::vector<std::string> loginBodies(const support::Driver& game) {
