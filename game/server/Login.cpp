@@ -179,10 +179,7 @@ void Login::loginWithAnswer(User::LoginFrom from, const AttemptPtr& attempt, con
                             const Server::Done& done) {
     const std::optional<ProviderAccount> account = readProviderAnswer(text);
     if (!account) return done(false);
-    Server::getServer()->loginWhile(whileWanted(attempt), from, account->token,
-                                    [from, account = *account, done](bool ok) {
-                                        // Kept even when the server refuses it, so that the next launch tries again.
-                                        storeProviderAccount(from, account);
-                                        done(ok);
-                                    });
+    // Kept even when the server refuses it or it never goes out, so that the next launch tries again.
+    storeProviderAccount(from, *account);
+    Server::getServer()->loginWhile(whileWanted(attempt), from, account->token, done);
 }

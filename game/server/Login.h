@@ -25,7 +25,8 @@ public:
     /// answer: done(false), and whatever comes later for it is dropped. A sign-in of the player's goes on.
     void autoLoginWithin(float seconds, Server::Done done);
     /// The player's sign-in with a provider. The stored token is tried first when this provider stored it, and the
-    /// host is asked for a new one otherwise, or when that fails. The account is written only when the server answers.
+    /// host is asked for a new one otherwise, or when that fails. The host's answer is stored as soon as it comes, and
+    /// the account only when the server answers.
     void thirdLogin(User::LoginFrom from, Server::Done done);
     void guestLogin(Server::Done done);
     /// The player's choice of the guest as the account of every later sign-in, whatever a sign-in with a provider left

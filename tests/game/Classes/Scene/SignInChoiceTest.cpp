@@ -9,11 +9,12 @@
 #include "Classes/Node/Challenge/ChallengeLoginNode.h"
 #include "Scene/HomeScreenSteps.h"
 #include "data/Player.h"
+#include "seeds/Seeds.h"
 #include "uikit/Alert.h"
 
 using namespace testing;
 using namespace home_steps;
-using support::Answer, support::Driver;
+using support::Answer, support::Driver, support::passesInAProcessOfItsOwn;
 using From = User::LoginFrom;
 
 namespace {
@@ -139,6 +140,33 @@ TEST(SignInChoice, TheChainWaitsForThePlayersSignInThroughItsRetries) {
     EXPECT_THAT(loginBodies(game), ElementsAre(HasSubstr("\"loginType\":0"), HasSubstr("\"loginType\":1")));
     const User stored;
     EXPECT_EQ(std::tie(stored.from, stored.name), std::tuple(From::Google, "Ada"));
+}
+
+// A guest's start-up /login waits at the server; the player signs in with Google from the settings, and the game ends
+// before Google's /login has gone out.
+TEST(SignInChoice, IsKeptOnceTheHostHasAnswered) {
+    const support::ScratchFolder data;
+    const Driver::Options phone{.dataDirectory = data.path()};
+    ASSERT_TRUE(passesInAProcessOfItsOwn([&] {
+        Driver game(phone);
+        game.server.hold("POST /login");
+        launchAgain(game, From::Guest);
+        watchIntro(game);
+        game.waitUntil([&] { return !game.server.requests("POST /login").empty(); });
+        openTheAccountButton(game);
+        game.tapText("LOGIN WITH GOOGLE");
+        game.advance(1);
+        EXPECT_THAT(loginBodies(game), ElementsAre(HasSubstr("\"loginType\":0")));
+    }));
+    ASSERT_TRUE(passesInAProcessOfItsOwn([&] {
+        Driver game(phone);
+        game.launch();
+        watchIntro(game);
+        waitForTheStartButton(game);
+        EXPECT_THAT(loginBodies(game), ElementsAre(AllOf(HasSubstr("\"loginType\":1"), HasSubstr("provider-token"))));
+        EXPECT_EQ(User().from, From::Google);
+        EXPECT_EQ(User().name, "Ada");
+    }));
 }
 
 }  // namespace
