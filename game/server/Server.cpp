@@ -10,6 +10,7 @@
 #include "engine/base/Immortal.h"
 #include "engine/net/HttpClient.h"
 #include "server/BuildSettings.h"
+#include "server/ProgressLog.h"
 #include "server/Replies.h"
 
 using engine::HttpMethod;
@@ -71,7 +72,7 @@ void send(engine::HttpRequest request, Server::ReplyHandler handler, std::option
         if (!reply) return handler(false, json());
         const bool ok = isSuccess(response);
         if (ok) print("response json: \n" + loggedText(*reply));
-        handler(ok, *reply);
+        ProgressLog::get()->handle([&] { handler(ok, *reply); });
     };
     engine::HttpClient::getInstance()->send(std::move(request), std::move(onResponse));
 }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,11 @@
 #include "data/Wheel.h"
 #include "server/ActionKey.h"
 
+namespace engine {
+template <class T>
+class Immortal;
+}  // namespace engine
+
 /// The client of the game server and of the word-matching service. Engine thread only.
 ///
 /// Every call returns at once. Its reply is written into Config, Player and User, and then its callback runs, exactly
@@ -24,9 +30,10 @@
 /// Each call that changes the account sends an ActionKey, by default a fresh one. A screen that sends an action again
 /// after a failure passes the same key, and the server then acts on it once.
 ///
-/// Sign-ins go out one at a time: a /login is sent once the one before it has been answered or has failed, even when
-/// that one was given up, since the server may still act on it. So the server handles them in the order in which they
-/// were made, and a sign-in given up before its turn is never sent.
+/// Sign-ins go out one at a time: a /login is sent once the one before it has ended, or once that one has been given up
+/// and its time-outs to connect and to read have passed together, however its reply comes. The server may still act on
+/// a given-up /login, late or after the next, so the order holds only while the game waits. A sign-in given up before
+/// its turn is never sent.
 class Server {
 public:
     using Done = std::function<void(bool ok)>;
@@ -36,8 +43,8 @@ public:
 
     static Server* getServer();
 
-    /// Sets the HTTP client's time-outs.
-    Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
 
     // Start-up.
     void forceUpdate(std::function<void(bool ok, bool mustUpdate)> done);
@@ -117,6 +124,11 @@ public:
     nlohmann::json getCommonParametersJSON() const;
 
 private:
+    friend class engine::Immortal<Server>;
+
+    /// Sets the HTTP client's time-outs.
+    Server();
+
     struct WaitingLogin {
         std::function<bool()> wanted;
         User::LoginFrom loginType;
@@ -124,10 +136,20 @@ private:
         Done done;
     };
 
+    /// A /login sent. Its reply handler owns it, so it ends also when the HTTP client drops that handler unrun.
+    struct LoginOnTheWire {
+        std::function<bool()> wanted;
+        /// Its time-outs have passed.
+        bool overdue = false;
+    };
+
     void post(const std::string& path, nlohmann::json&& body, ReplyHandler handler);
     void post(const std::string& path, nlohmann::json&& body, const ActionKey& key, ReplyHandler handler);
+    bool mayPassTheLoginOnTheWire() const;
     void sendNextLogin();
+    void waitNoLongerThanTimeOuts(const std::shared_ptr<LoginOnTheWire>& onTheWire);
+    void endLogin(const LoginOnTheWire& ended);
 
     std::deque<WaitingLogin> waitingLogins_;
-    bool loginOnTheWire_ = false;
+    std::weak_ptr<LoginOnTheWire> loginOnTheWire_;
 };

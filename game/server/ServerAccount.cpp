@@ -1,6 +1,11 @@
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 #include "data/Player.h"
+#include "engine/base/Scheduler.h"
+#include "engine/net/HttpClient.h"
+#include "server/ProgressLog.h"
 #include "server/Replies.h"
 
 using nlohmann::json;
@@ -28,11 +33,28 @@ void readProgress(JsonReader reply, Player& player) {
     }
 }
 
-void applyLogin(JsonReader reply) {
+bool isAccountHeld(JsonReader reply) {
+    const auto uid = reply["uid"].asInt();
+    return !uid || std::to_string(*uid) == User::getUser()->uid;
+}
+
+/// The account that the game holds keeps what replies handled after `sent` wrote; another loads whole.
+void applyLogin(JsonReader reply, ProgressLog::Mark sent) {
+    const bool sameAccount = isAccountHeld(reply);
     readAccount(reply, *User::getUser());
-    readProgress(reply, *Player::getPlayer());
+    Player loaded = *Player::getPlayer();
+    readProgress(reply, loaded);
+    if (sameAccount) {
+        ProgressLog::get()->takeUnchangedSince(sent, loaded);
+    } else {
+        *Player::getPlayer() = loaded;
+    }
     User::getUser()->synchronize();
     Player::getPlayer()->synchronize();
+}
+
+bool isWanted(const std::function<bool()>& wanted) {
+    return !wanted || wanted();
 }
 
 }  // namespace
@@ -43,25 +65,48 @@ void Server::login(User::LoginFrom loginType, const std::string& token, Done don
 
 void Server::loginWhile(std::function<bool()> wanted, User::LoginFrom loginType, const std::string& token, Done done) {
     waitingLogins_.push_back({std::move(wanted), loginType, token, std::move(done)});
-    if (!loginOnTheWire_) sendNextLogin();
+    sendNextLogin();
+}
+
+bool Server::mayPassTheLoginOnTheWire() const {
+    const auto onTheWire = loginOnTheWire_.lock();
+    return !onTheWire || (onTheWire->overdue && !isWanted(onTheWire->wanted));
 }
 
 void Server::sendNextLogin() {
-    const auto isWanted = [](const WaitingLogin& login) { return !login.wanted || login.wanted(); };
-    while (!waitingLogins_.empty() && !isWanted(waitingLogins_.front())) waitingLogins_.pop_front();
-    loginOnTheWire_ = !waitingLogins_.empty();
-    if (!loginOnTheWire_) return;
+    if (!mayPassTheLoginOnTheWire()) return;
+    while (!waitingLogins_.empty() && !isWanted(waitingLogins_.front().wanted)) waitingLogins_.pop_front();
+    if (waitingLogins_.empty()) return;
 
     WaitingLogin login = std::move(waitingLogins_.front());
     waitingLogins_.pop_front();
+    const auto onTheWire = std::make_shared<LoginOnTheWire>(LoginOnTheWire{std::move(login.wanted)});
+    loginOnTheWire_ = onTheWire;
+    waitNoLongerThanTimeOuts(onTheWire);
+
     json body = {{"loginType", login.loginType}};
     if (login.loginType != User::LoginFrom::Guest) body["accesstoken"] = login.token;
-    post("/login", body,
-         [this, wanted = std::move(login.wanted), apply = applying(applyLogin, std::move(login.done))](
-             bool ok, const json& reply) {
-             if (!wanted || wanted()) apply(ok, reply);
-             sendNextLogin();
-         });
+    const ProgressLog::Mark sent = ProgressLog::get()->now();
+    auto apply = applying([sent](JsonReader reply) { applyLogin(reply, sent); }, std::move(login.done));
+    // It holds the request's state, and not the server, so that a dropped handler ends the request's turn.
+    post("/login", body, [onTheWire, apply = std::move(apply)](bool ok, const json& reply) {
+        if (isWanted(onTheWire->wanted)) apply(ok, reply);
+        Server::getServer()->endLogin(*onTheWire);
+    });
+}
+
+void Server::waitNoLongerThanTimeOuts(const std::shared_ptr<LoginOnTheWire>& onTheWire) {
+    const engine::HttpOptions& options = engine::HttpClient::getInstance()->getOptions();
+    const float seconds = std::chrono::duration<float>(options.connectTimeout + options.readTimeout).count();
+    engine::Scheduler::getInstance()->scheduleOnce(seconds, [late = std::weak_ptr(onTheWire)] {
+        if (const auto onTheWire = late.lock()) onTheWire->overdue = true;
+        Server::getServer()->sendNextLogin();
+    });
+}
+
+void Server::endLogin(const LoginOnTheWire& ended) {
+    if (loginOnTheWire_.lock().get() == &ended) loginOnTheWire_.reset();
+    sendNextLogin();
 }
 
 void Server::appEvent(const std::string& eventCode, const std::string& content, Done done) {

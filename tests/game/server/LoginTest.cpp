@@ -1,4 +1,9 @@
+#include <nlohmann/json.hpp>
+
+#include <type_traits>
+
 #include "ServerFixture.h"
+#include "engine/net/HttpClient.h"
 #include "server/Login.h"
 
 using support::Answer;
@@ -120,6 +125,54 @@ TEST_P(OneSignInAtATime, WhateverWasGivenUp) {
     EXPECT_THAT(attempts(), ElementsAre(R"({"loginType":0})", R"({"loginType":0})"));
     EXPECT_THAT(startUp, ElementsAre(true));
     EXPECT_EQ(User().uid, "8");
+}
+
+// A sign-in reply that lands after a reply which changed the progress: for the account that the game holds, it leaves
+// what that reply wrote, and for another account it loads all of its own.
+struct LateReply {
+    const char* name;
+    int uid;
+    int level;
+    int coins;
+};
+
+class LateSignInReply : public SignIn, public testing::WithParamInterface<LateReply> {};
+INSTANTIATE_TEST_SUITE_P(Of, LateSignInReply,
+                         testing::Values(LateReply{"TheSameAccount", 7, 2, 220},
+                                         LateReply{"AnotherAccount", 8, 1, 200}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_P(LateSignInReply, LowersNothingOfTheSameAccountThatALaterReplyWrote) {
+    answer(R"({"uid":7,"gameLevel":1,"coin":200,"gem":30})");
+    ASSERT_TRUE(succeeds(login, &Login::autoLogin));
+    remote.reply("POST /login",
+                 nlohmann::json{{"uid", GetParam().uid}, {"gameLevel", 1}, {"coin", 200}, {"gem", 31}}.dump());
+    remote.reply("POST /game/levelEnd", R"({"gameLevel":2,"totalCoin":220})");
+    remote.holdReplies("POST /login");
+    std::vector<bool> signedIn;
+    login->autoLogin([&](bool ok) { signedIn.push_back(ok); });
+    ASSERT_TRUE(std::get<0>(call<bool, int, float>(server, &Server::mission, 0, true)));
+
+    remote.release("POST /login");
+    remote.deliverReplies();
+    EXPECT_THAT(signedIn, ElementsAre(true));
+    EXPECT_EQ(std::tie(user().uid, player().level, player().currency, player().gems),
+              std::tuple(std::to_string(GetParam().uid), GetParam().level, GetParam().coins, 31));
+}
+
+static_assert(!std::is_default_constructible_v<Server>, "the one Server outlives every reply");
+
+// The HTTP client drops the callbacks of the requests that it abandons, a sign-in's too, which then holds up no other.
+TEST_F(SignIn, AnAbandonedSignInHoldsUpNoOther) {
+    answer(R"({"uid":7})");
+    remote.hold("POST /login");
+    server->login(From::Guest, "", [](bool) { ADD_FAILURE() << "an abandoned request called back"; });
+    remote.awaitReplies();
+    engine::HttpClient::getInstance()->shutdown();
+    remote.release("POST /login");
+
+    EXPECT_TRUE(succeeds(server, &Server::login, From::Guest, std::string()));
+    EXPECT_THAT(attempts(), ElementsAre(R"({"loginType":0})", R"({"loginType":0})"));
 }
 
 }  // namespace

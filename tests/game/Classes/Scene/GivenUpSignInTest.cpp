@@ -204,4 +204,26 @@ TEST(WaitingSignIn, IsNeverSentOnceAnotherChoiceGivesItUp) {
     EXPECT_EQ(User().from, From::Facebook);
 }
 
+// The reply of a given-up /login comes one byte every half second, for longer than the test runs.
+TEST(TricklingSignIn, HoldsTheNextNoLongerThanItsOwnTimeOuts) {
+    Driver game;
+    setReadTimeout(std::chrono::seconds(2));
+    const auto timeOuts = engine::HttpClient::getInstance()->getOptions();
+    const float bound = std::chrono::duration<float>(timeOuts.connectTimeout + timeOuts.readTimeout).count();
+    game.server.trickle("POST /login", std::chrono::milliseconds(500), withLoginType(From::Google));
+    launchAgain(game, From::None);
+    watchIntro(game);
+    game.tapPicture("google_login.png");
+    game.waitUntil([&] { return !game.server.requests("POST /login").empty(); });
+    game.tapText("PLAY AS GUEST");
+
+    game.advance(bound - 1);
+    EXPECT_THAT(loginBodies(game), SizeIs(1));
+    game.advance(1.5f);
+    EXPECT_THAT(loginBodies(game), ElementsAre(HasSubstr("\"loginType\":1"), HasSubstr("\"loginType\":0")));
+    waitForTheStartButton(game);
+    EXPECT_EQ(User().from, From::Guest);
+    EXPECT_THAT(game.host.contentsOf("loading_config_end"), ElementsAre(""));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "Classes/Node/Home/ProfileWindow.h"
 #include "Scene/HomeScreenSteps.h"
+#include "data/Player.h"
 
 using namespace testing;
 using namespace home_steps;
@@ -90,6 +91,37 @@ TEST(SignInFromTheChallenge, ShowsItsAccountOnTheHomeScreenThatItEndsOn) {
     game.waitUntil([&] { return User::getUser()->from == User::LoginFrom::Google; });
     game.advance(kEntranceSeconds);
     expectTheAccountShown(game, kExistingAccount);
+}
+
+// A guest signs in with Google from the challenge's popup; the server takes it at once, but its reply is slow. The
+// player leaves the popup and wins a level before the reply lands.
+TEST(SignInFromTheChallenge, WhoseReplyIsLateRollsNoProgressBack) {
+    Driver game;
+    reachHomeAsAGuest(game, 1);
+    const int coins = Player::getPlayer()->currency;
+
+    game.server.holdReplies("POST /login");
+    game.tapPicture("icon_challenge.png");
+    game.waitFor<DailyScene>();
+    game.tapText("GET LUCKY MONEY");
+    game.tapText("LOGIN WITH GOOGLE");
+    waitForALogin(game, User::LoginFrom::Google);
+    game.tapPicture("challenge_close.png");
+    winALevel(game);
+    const int coinsWon = Player::getPlayer()->currency;
+    ASSERT_GT(coinsWon, coins);
+    game.tapPicture("challenge_nav_back.png");
+    game.waitFor<LoadingScene>();
+    game.advance(kEntranceSeconds);
+    ASSERT_TRUE(game.sees("Level 2"));
+
+    game.server.release("POST /login");
+    game.advance(kEntranceSeconds);
+    EXPECT_EQ(User::getUser()->from, User::LoginFrom::Google);
+    EXPECT_TRUE(game.sees("Level 2"));
+    EXPECT_TRUE(game.sees(std::to_string(coinsWon)));
+    EXPECT_EQ(Player::getPlayer()->level, 2);
+    game.picture("home-after-a-late-sign-in-reply");
 }
 
 }  // namespace
