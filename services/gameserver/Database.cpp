@@ -129,6 +129,10 @@ bool Database::hasCredentialOf(int id, int provider) {
     return prepare(sql_, "SELECT 1 FROM credentials WHERE account = ? AND provider = ?", id, provider).executeStep();
 }
 
+bool Database::wasMadeBy(int id, const std::string& credential) {
+    return prepare(sql_, "SELECT 1 FROM accounts WHERE id = ? AND credential = ?", id, credential).executeStep();
+}
+
 Account Database::addAccount(const std::string& madeBy, const std::string& code) {
     prepare(sql_, "INSERT INTO accounts (credential, code) VALUES (?, ?)", madeBy, code).exec();
     Account account{.id = static_cast<int>(sql_.getLastInsertRowid()), .code = code};

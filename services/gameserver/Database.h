@@ -55,6 +55,7 @@ public:
     /// A provider's credential opens one account; an account holds at most one of each provider.
     std::optional<Account> accountByCredential(const std::string& credential);
     bool hasCredentialOf(int id, int provider);
+    bool wasMadeBy(int id, const std::string& credential);
     /// `madeBy` is the credential of the sign-in that made it, kept for the record.
     Account addAccount(const std::string& madeBy, const std::string& code);
     void tieDevice(const std::string& device, int id);

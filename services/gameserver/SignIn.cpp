@@ -26,8 +26,8 @@ std::string credentialFor(int loginType, const std::string& secret) {
 
 // A device's sign-ins join one account, so that whatever order they arrive in, the device plays on. The first sign-in
 // of a device ties it to the account that it makes, and a guest opens that account. A provider's credential opens its
-// own account wherever it is known; a new one joins the device's account, or makes one. A device id alone so never
-// opens an account that a provider held before this device first signed in.
+// own account wherever it is known; a new one joins the account that the device's guest made, or makes one. A device id
+// alone so never opens an account that a provider held before this device first signed in.
 Json GameServer::login(const Request& request) {
     const int loginType = request.integer("loginType", {kGuest, kLastProvider});
     const std::string udid = request.commonText("udid");
@@ -48,9 +48,10 @@ Json GameServer::signInAsGuest(const std::string& device) {
 Json GameServer::signInWith(int provider, const std::string& credential, const std::string& device) {
     if (const auto known = database_.accountByCredential(credential)) return describe(*known, false);
 
-    // Another player of the same provider on this device gets an account of their own.
+    // It takes the device's guest account on, unless that has this provider's already: another player of it on this
+    // device, like one after a provider that made the device's account, gets an account of their own.
     const auto tied = device.empty() ? std::nullopt : database_.accountOfDevice(device);
-    const bool joins = tied && !database_.hasCredentialOf(tied->id, provider);
+    const bool joins = tied && database_.wasMadeBy(tied->id, device) && !database_.hasCredentialOf(tied->id, provider);
     Account account = joins ? *tied : createAccount(credential, tied ? "" : device);
     database_.addCredential(credential, provider, account.id);
     account.isGuest = false;

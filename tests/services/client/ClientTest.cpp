@@ -208,10 +208,13 @@ TEST_F(GameClient, PlaysTheChallenge) {
     EXPECT_THAT(config.challengeOpenTime, AllOf(Ge(before), Le(std::time(nullptr))));
     EXPECT_FALSE(flagOf(&Server::inviterCode, code));
 
+    // A friend on a phone of their own.
+    host.setResult("getUDID", "friends-phone");
     ask(&Server::login, From::Google, "friend");
     ask(&Server::inviterCode, code);
     EXPECT_GT(config.writeCodeDollar, 0);
 
+    host.setResult("getUDID", support::RecordingHost::kDeviceId);
     ask(&Server::login, From::Facebook, "host");
     const auto [invitees] = ask<std::vector<Server::Invitee>>(&Server::inviteeList, 1, 20);
     EXPECT_THAT(invitees, ElementsAre(Pair("Player 2", Gt(0))));

@@ -91,7 +91,7 @@ TEST_F(Accounts, ADeviceOpensOnlyTheAccountThatItsFirstSignInMade) {
     EXPECT_NE(signIn("laptop", "token", 2)["uid"], phone["uid"]);
 }
 
-TEST_F(Accounts, AnotherPlayerOfTheSameProviderOnADeviceGetsAnAccountOfTheirOwn) {
+TEST_F(Accounts, AProvidersNewPlayerJoinsOnlyTheGuestAccountOfTheDevice) {
     const Json guest = signIn("phone");
     EXPECT_EQ(signIn("phone", "ada")["uid"], guest["uid"]);
     const Json other = signIn("phone", "bob");
@@ -99,6 +99,10 @@ TEST_F(Accounts, AnotherPlayerOfTheSameProviderOnADeviceGetsAnAccountOfTheirOwn)
     EXPECT_EQ(other["firstLogin"], 1);
     EXPECT_EQ(signIn("phone")["uid"], guest["uid"]);
     EXPECT_EQ(signIn("laptop", "bob")["uid"], other["uid"]);
+
+    const Json made = signIn("tablet", "carol", 2);
+    EXPECT_NE(signIn("tablet", "dave")["uid"], made["uid"]);
+    EXPECT_EQ(signIn("tablet")["uid"], made["uid"]);
 }
 
 TEST_F(Accounts, ASignInNeedsItsSecret) {
