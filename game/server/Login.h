@@ -12,7 +12,8 @@
 ///
 /// The player's last choice wins. A sign-in that the player starts, or the choice of the guest, gives up every sign-in
 /// under way, and nothing that comes for those later is written. The server may still act on a given-up request, so
-/// the next sign-in's request waits for it to end (Server::loginWhile). A start-up sign-in is never left without an
+/// the next sign-in's request waits for it to end, for no longer than its time-outs (Server::loginWhile); the game
+/// server joins a device's sign-ins in one account whatever their order. A start-up sign-in is never left without an
 /// end: one that the player's sign-in gave up, or that begins while the player's is under way, ends with the player's
 /// result.
 class Login {

@@ -24,8 +24,8 @@ class Immortal;
 /// The client of the game server and of the word-matching service. Engine thread only.
 ///
 /// Every call returns at once. Its reply is written into Config, Player and User, and then its callback runs, exactly
-/// once, even when the screen that asked has gone. Nothing is retried, and only a sign-in can be given up. A Done may
-/// be empty.
+/// once, even when the screen that asked has gone, unless the HTTP client is shut down first. Nothing is retried, and
+/// only a sign-in can be given up. A Done may be empty.
 ///
 /// Each call that changes the account sends an ActionKey, by default a fresh one. A screen that sends an action again
 /// after a failure passes the same key, and the server then acts on it once.
