@@ -119,9 +119,12 @@ TEST(LostReply, OfASpinShowsThePrizeOfTheOneSpinCharged) {
 }
 
 TEST(LostReply, OfAnInvitationCodeTakesItOnceAndTheNextSubmitSucceeds) {
+    // Ada's code, from a phone of her own; the player then signs in as the guest of this one.
     ChallengeDriver game;
+    game.host.setResult("getUDID", "adas-phone");
     game.signInWithGoogle("ada");
     const std::string code = User::getUser()->userCode;
+    game.host.setResult("getUDID", support::RecordingHost::kDeviceId);
     game.await([](auto done) { Server::getServer()->login(User::LoginFrom::Guest, "", done); });
     ASSERT_NE(User::getUser()->userCode, code);
 
