@@ -60,6 +60,23 @@ void matchAgainstHeartbeat(benchmark::State& state) {
 }
 BENCHMARK(matchAgainstHeartbeat)->Iterations(5000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+/// What the services' memory of action keys costs a request that changes the account: the same request, with a fresh
+/// key each time and without one.
+void keyedAgainstUnkeyedAction(benchmark::State& state) {
+    Player player;
+    double keyed = 0;
+    double unkeyed = 0;
+    size_t turn = 0;
+    for (auto _ : state) {
+        const json key = {{"commonParm", {{"uid", "1"}, {"actionKey", "bench-" + std::to_string(turn++)}}}};
+        keyed += secondsOf([&] { player.post("/reward/gem", key.dump()); });
+        unkeyed += secondsOf([&] { player.post("/reward/gem", R"({"commonParm": {"uid": "1"}})"); });
+    }
+    state.counters["keyed action (us)"] = keyed / turn * 1e6;
+    state.counters["figure: keyed / unkeyed action (target <= 1.5)"] = keyed / unkeyed;
+}
+BENCHMARK(keyedAgainstUnkeyedAction)->Iterations(2000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 void firstStart(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
