@@ -31,9 +31,9 @@ class Immortal;
 /// after a failure passes the same key, and the server then acts on it once.
 ///
 /// Sign-ins go out one at a time: a /login is sent once the one before it has ended, or once that one has been given up
-/// and its time-outs to connect and to read have passed together, however its reply comes. The server may still act on
-/// a given-up /login, late or after the next, so the order holds only while the game waits. A sign-in given up before
-/// its turn is never sent.
+/// and, since the next began to wait, its time-outs to connect and to read have passed together, however its reply
+/// comes. The server may still act on a given-up /login, late or after the next, so the order holds only while the game
+/// waits. A sign-in given up before its turn is never sent.
 class Server {
 public:
     using Done = std::function<void(bool ok)>;
@@ -139,7 +139,9 @@ private:
     /// A /login sent. Its reply handler owns it, so it ends also when the HTTP client drops that handler unrun.
     struct LoginOnTheWire {
         std::function<bool()> wanted;
-        /// Its time-outs have passed.
+        /// A sign-in waits behind it, and the count of its time-outs has begun.
+        bool timed = false;
+        /// Its time-outs have passed since a sign-in began to wait behind it.
         bool overdue = false;
     };
 

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <utility>
 
 #include "data/Player.h"
 #include "engine/base/Scheduler.h"
@@ -74,7 +75,7 @@ bool Server::mayPassTheLoginOnTheWire() const {
 }
 
 void Server::sendNextLogin() {
-    if (!mayPassTheLoginOnTheWire()) return;
+    if (!mayPassTheLoginOnTheWire()) return waitNoLongerThanTimeOuts(loginOnTheWire_.lock());
     while (!waitingLogins_.empty() && !isWanted(waitingLogins_.front().wanted)) waitingLogins_.pop_front();
     if (waitingLogins_.empty()) return;
 
@@ -82,7 +83,6 @@ void Server::sendNextLogin() {
     waitingLogins_.pop_front();
     const auto onTheWire = std::make_shared<LoginOnTheWire>(LoginOnTheWire{std::move(login.wanted)});
     loginOnTheWire_ = onTheWire;
-    waitNoLongerThanTimeOuts(onTheWire);
 
     json body = {{"loginType", login.loginType}};
     if (login.loginType != User::LoginFrom::Guest) body["accesstoken"] = login.token;
@@ -95,7 +95,9 @@ void Server::sendNextLogin() {
     });
 }
 
+// The count begins only once a sign-in waits, so that a sign-in that nothing waits for sets no timer.
 void Server::waitNoLongerThanTimeOuts(const std::shared_ptr<LoginOnTheWire>& onTheWire) {
+    if (waitingLogins_.empty() || std::exchange(onTheWire->timed, true)) return;
     const engine::HttpOptions& options = engine::HttpClient::getInstance()->getOptions();
     const float seconds = std::chrono::duration<float>(options.connectTimeout + options.readTimeout).count();
     engine::Scheduler::getInstance()->scheduleOnce(seconds, [late = std::weak_ptr(onTheWire)] {
