@@ -2,12 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
 #include "Classes/Node/Home/ForceUpdateWindow.h"
 #include "Classes/Node/Play/KeyboardNode.h"
+#include "Classes/Node/Reward/GiftWindow.h"
 #include "Classes/Scene/LoadingScene.h"
 #include "data/Config.h"
+#include "data/Player.h"
+#include "data/User.h"
 #include "engine/app/Lifecycle.h"
 #include "engine/base/Clock.h"
+#include "uikit/Mask.h"
+#include "uikit/Screen.h"
 
 using nlohmann::json;
 using support::Answer;
@@ -39,6 +48,43 @@ constexpr const char* kRoutes[] = {
     "GET /inviteLog*",
 };
 
+/// Routes whose replies, however wrong, change no counter of the game's.
+constexpr std::string_view kHarmlessRoutes[] = {"POST /4", "GET /prompt", "GET /words"};
+
+/// The routes whose requests a window sends, again at its player's tap or by itself after a failure.
+constexpr std::string_view kWindowRoutes[] = {"POST /reward/gem", "POST /checkIn", "POST /prop", "POST /luckyWheel",
+                                              "POST /checkCode"};
+
+BadNetwork::Faults networkFaults() {
+    const char* chosen = std::getenv("QUORLIX_NETWORK");
+    if (chosen && std::strcmp(chosen, "none") == 0) return BadNetwork::Faults::None;
+    if (chosen && std::strcmp(chosen, "harmless") == 0) return BadNetwork::Faults::Harmless;
+    return BadNetwork::Faults::All;
+}
+
+/// How rarely a request meets a fault of the network, from one in 4 to one in 14.
+int faultRarity(int seed) {
+    constexpr int kSpread = 11;
+    return 4 + seed * 7 % kSpread;
+}
+
+bool changesNoCounter(const std::string& route) {
+    return std::ranges::find(kHarmlessRoutes, route) != std::end(kHarmlessRoutes);
+}
+
+/// The running play screen sends the report of a won level and the use of a prop, for the level that it plays; a gift
+/// window the rewards that an advertisement wins; other windows are on top when they send.
+Ledger::Sender senderOf(const support::PlayDriver& game, const Ledger& ledger, const std::string& route) {
+    if (route == "POST /game/levelEnd" || route == "PUT /prop") {
+        // The play screen goes on to the next level once the game has read a report's success.
+        const std::string levelRun = std::to_string(ledger.successes("POST /game/levelEnd"));
+        return {runningSceneAs<GameScene>(), " in the level after report " + levelRun};
+    }
+    if (route == "POST /cube/reward") return {game.find<GiftWindow>()};
+    if (std::ranges::find(kWindowRoutes, route) != std::end(kWindowRoutes)) return {game.find<kv::Mask>()};
+    return {};
+}
+
 /// Replaces about one value in `rarity` with one of the wrong type or an extreme size.
 void garble(json& value, std::mt19937& random, unsigned rarity) {
     static const json kNonsense = json::parse(
@@ -52,11 +98,66 @@ void garble(json& value, std::mt19937& random, unsigned rarity) {
 
 }  // namespace
 
-Breaker::Breaker(int seed) : PlayDriver({.notch = seed % 2 == 0}, seed), random_(seed) {
+Breaker::Breaker(int seed, const Options& phone)
+    : PlayDriver(phone, seed),
+      random_(seed),
+      network_(server, seed, networkFaults(), faultRarity(seed)),
+      ledger_(
+          server, services.dataDirectory(), network_,
+          [this](const std::string& route) { return senderOf(*this, ledger_, route); },
+          [this] {
+              const std::vector<kv::Mask*> windows = findAll<kv::Mask>();
+              std::vector<Node*> screens(windows.begin(), windows.end());
+              if (auto* game = runningSceneAs<GameScene>()) screens.push_back(game);
+              return screens;
+          }) {
     // Most players have come some way, so that the time is not all spent in the tutorial.
     if (!oneIn(4)) signIn(2 + below(12));
     if (oneIn(3)) breakARoute();
+    network_.unleash();
     application_ = &launch();
+}
+
+Breaker::~Breaker() {
+    restoreRoute("*");
+}
+
+support::Holdings Breaker::countersOfTheGame() {
+    Player& player = *Player::getPlayer();
+    return {.gameLevel = player.level,
+            .coins = player.currency,
+            .gems = player.gems,
+            .hammers = *player.propCount(Prop::Type::Hammer),
+            .magicWands = *player.propCount(Prop::Type::MagicWand),
+            .refreshes = *player.propCount(Prop::Type::Refresh)};
+}
+
+void Breaker::beforeFrame() {
+    PlayDriver::beforeFrame();
+    network_.frameBegins(++frame_);
+    ledger_.frameBegins(frame_);
+    if (application_ && ledger_.gameKnowsAll() && ledger_.booked() != bookedAtLastCheck_) {
+        bookedAtLastCheck_ = ledger_.booked();
+        expectTheServicesCounters();
+    }
+}
+
+std::string Breaker::tally() const {
+    return "Network faults: " + network_.tally() + ". " + ledger_.tally() + "; " + std::to_string(gameChecks_) +
+           " checks of the game's counters";
+}
+
+/// Before the game's sign-in has answered, it shows what it last stored, and nothing that it does not know.
+void Breaker::expectTheServicesCounters() {
+    const std::string& uid = User::getUser()->uid;
+    int account = 0;
+    if (std::from_chars(uid.data(), uid.data() + uid.size(), account).ec != std::errc()) return;
+    const auto held = support::holdingsIn(services.dataDirectory(), account);
+    const support::Holdings shown = countersOfTheGame();
+    if (!held || shown.gameLevel == Player::kUnknown || shown.gems == Player::kUnknown) return;
+    ++gameChecks_;
+    if (shown == *held) return;
+    fail("Told all that the services did, the game shows " + toText(shown) + " while they hold " + toText(*held));
 }
 
 Vec2 Breaker::anywhere() {
@@ -171,20 +272,27 @@ void Breaker::visitTheBackground() {
 
 void Breaker::breakARoute() {
     const std::string route = anyOf(kRoutes);
+    if (!changesNoCounter(route)) ledger_.gameMayLag();
     switch (below(4)) {
         case 0:
-            return server.reply(route, oneIn(2) ? "{}" : "<html>", anyOf(std::array{200, 404, 500}));
+            return server.handle(route, [this, reply = support::Reply{oneIn(2) ? "{}" : "<html>",
+                                                                      anyOf(std::array{200, 404, 500})}](const auto&) {
+                ledger_.replyIsNotTheirs();
+                return reply;
+            });
         case 1:
             // Held replies come late, and after those of later requests.
             return server.hold(route);
         default:
-            server.forward(route, services.origin(), services.certificate(),
-                           [random = std::mt19937(random_()), rarity = 2u + below(20)](support::Reply& reply) mutable {
-                               json body = json::parse(reply.body, nullptr, false);
-                               if (body.is_discarded()) return;
-                               garble(body, random, rarity);
-                               reply.body = body.dump();
-                           });
+            server.forward(
+                route, services.origin(), services.certificate(),
+                [this, random = std::mt19937(random_()), rarity = 2u + below(20)](support::Reply& reply) mutable {
+                    ledger_.replyIsNotTheirs();
+                    json body = json::parse(reply.body, nullptr, false);
+                    if (body.is_discarded()) return;
+                    garble(body, random, rarity);
+                    reply.body = body.dump();
+                });
     }
 }
 
@@ -207,6 +315,7 @@ void Breaker::answerForTheHost(bool yes) {
 }
 
 void Breaker::stopFaults() {
+    network_.calm();
     mendRoutes();
     host.setAdAnswer(Answer::Yes);
     host.setShareAnswer(Answer::Yes);

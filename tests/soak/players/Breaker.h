@@ -4,17 +4,30 @@
 
 #include <random>
 
+#include "BadNetwork.h"
+#include "Ledger.h"
 #include "driver/PlayDriver.h"
 
-/// A player who does anything at any time, on a phone whose services and host misbehave. All follows from the seed.
+/// A player who does anything at any time, on a phone whose services, network and host misbehave. All follows from
+/// the seed. Each frame it checks that the services took no action twice, and that the game, when it has been told
+/// all that they did, shows what they hold.
 class Breaker : public support::PlayDriver {
 public:
-    explicit Breaker(int seed);
+    /// QUORLIX_NETWORK, when set, limits the network's faults: "none", or "harmless" for those that never lose a reply
+    /// to a request that the services acted on.
+    Breaker(int seed, const Options& phone);
+    /// No script of the player's runs once it has gone.
+    ~Breaker() override;
+
+    /// The game's counters, as the services keep them.
+    static support::Holdings countersOfTheGame();
 
     /// Throws when the tiles and the model disagree at rest.
     void rampage(int gameSeconds);
     /// The services and the host behave again, and answer what they still owe.
     void stopFaults();
+    /// What the network did, and what the services did with it.
+    std::string tally() const;
     /// Taps ways out until the home screen is ready, or the forced update holds it. Throws when it is stuck.
     void getOut();
 
@@ -36,11 +49,19 @@ private:
     void visitTheBackground();
     void tapAWayOut();
 
+    void beforeFrame() override;
+    void expectTheServicesCounters();
+
     void breakARoute();
     void mendRoutes();
     void upsetTheHost();
     void answerForTheHost(bool yes);
 
     std::mt19937 random_;
-    engine::Application* application_;
+    BadNetwork network_;
+    Ledger ledger_;
+    int frame_ = 0;
+    int bookedAtLastCheck_ = 0;
+    int gameChecks_ = 0;
+    engine::Application* application_ = nullptr;
 };

@@ -113,9 +113,11 @@ public:
     ServicesProcess services;
     ScriptedServer server;
 
-private:
+protected:
+    /// Waits for the replies that the frame is to deliver.
     void beforeFrame() override;
 
+private:
     ScratchFolder freshInstall_;
     bool notch_;
     std::vector<std::string> sounds_;

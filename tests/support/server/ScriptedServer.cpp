@@ -1,9 +1,13 @@
 #include "server/ScriptedServer.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <list>
 #include <map>
 #include <optional>
@@ -60,6 +64,46 @@ struct TrickledRoutes : HeldRoutes {
     }
 };
 
+/// Replies that stand in for what a request would have got, for the requests that their `which` picks.
+struct Mishaps {
+    struct Mishap {
+        std::string route;
+        std::function<bool(const Request&)> which;
+        Reply reply;
+    };
+    std::vector<Mishap> all;
+
+    /// Of several that fit, the latest holds.
+    std::optional<Reply> pick(const Request& request) const {
+        const auto mishap = std::find_if(all.rbegin(), all.rend(), [&](const Mishap& each) {
+            return fits(each.route, request) && each.which(request);
+        });
+        return mishap == all.rend() ? std::nullopt : std::optional(mishap->reply);
+    }
+};
+
+sockaddr_in addressOf(int socket, int (*read)(int, sockaddr*, socklen_t*)) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    if (read(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) address.sin_family = AF_UNSPEC;
+    return address;
+}
+
+/// Cuts the server's end of the connection from `peerPort` at once, so that the client reads no byte of a reply.
+void resetConnection(int localPort, int peerPort) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int socket = std::stoi(entry.path().filename());
+        const sockaddr_in local = addressOf(socket, getsockname);
+        const sockaddr_in peer = addressOf(socket, getpeername);
+        if (local.sin_family != AF_INET || peer.sin_family != AF_INET) continue;
+        if (ntohs(local.sin_port) != localPort || ntohs(peer.sin_port) != peerPort) continue;
+        const linger abrupt{.l_onoff = 1, .l_linger = 0};
+        setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        shutdown(socket, SHUT_RDWR);
+        return;
+    }
+}
+
 }  // namespace
 
 nlohmann::json Request::json() const {
@@ -79,15 +123,25 @@ struct ScriptedServer::State {
         bool handled = false;
     };
 
-    Reply answer(const Request& request) {
+    Reply answer(Request request) {
         std::unique_lock lock(mutex);
+        request.arrival = arrivals++;
         received.push_back(request);
         const auto entry = unanswered.insert(unanswered.end(), {request});
         released.wait(lock, [&] { return !heldRequests.hold(request); });
-        const Reply reply = script(request);
+        const std::optional<Reply> cut = cutIns.pick(request);
+        Reply reply = cut ? *cut : watchedScript(request);
         entry->handled = true;
         released.wait(lock, [&] { return !heldReplies.hold(request); });
+        if (const auto lost = spoils.pick(request); lost && !cut) reply = *lost;
         unanswered.erase(entry);
+        return reply;
+    }
+
+    Reply watchedScript(const Request& request) const {
+        if (beforeScript) beforeScript(request);
+        const Reply reply = script(request);
+        if (afterScript) afterScript(request, reply);
         return reply;
     }
 
@@ -150,7 +204,12 @@ struct ScriptedServer::State {
     TrickledRoutes trickled;
     std::size_t trickling = 0;
     bool stopping = false;
+    Mishaps cutIns;
+    Mishaps spoils;
+    std::function<void(const Request&)> beforeScript;
+    std::function<void(const Request&, const Reply&)> afterScript;
     std::vector<Request> received;
+    std::size_t arrivals = 0;
     std::list<Unanswered> unanswered;
 };
 
@@ -159,6 +218,7 @@ ScriptedServer::ScriptedServer() : state_(std::make_unique<State>()) {
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
         const Request described = describe(request);
         const Reply reply = state_->answer(described);
+        if (reply.reset) return resetConnection(state_->port, request.remote_port);
         response.status = reply.status;
         if (state_->startsTrickling(described)) return state_->trickleOut(response, described, reply.body);
         response.set_content(reply.body, "application/json");
@@ -188,6 +248,10 @@ ScriptedServer::~ScriptedServer() {
         state_->stopping = true;
         // What the handlers refer to may be gone already.
         state_->scripts.clear();
+        state_->cutIns.all.clear();
+        state_->spoils.all.clear();
+        state_->beforeScript = {};
+        state_->afterScript = {};
     }
     state_->released.notify_all();
     state_->server.stop();
@@ -260,7 +324,38 @@ void ScriptedServer::release(const std::string& route) {
     state_->heldReplies.routes.erase(route);
     state_->trickled.routes.erase(route);
     state_->trickled.intervals.erase(route);
+    for (Mishaps* mishaps : {&state_->cutIns, &state_->spoils}) {
+        std::erase_if(mishaps->all, [&](const Mishaps::Mishap& mishap) { return mishap.route == route; });
+    }
     state_->released.notify_all();
+}
+
+void ScriptedServer::reconsiderHolds() {
+    const std::scoped_lock lock(state_->mutex);
+    state_->released.notify_all();
+}
+
+void ScriptedServer::cutIn(const std::string& route, std::function<bool(const Request&)> which, Reply reply) {
+    const std::scoped_lock lock(state_->mutex);
+    state_->cutIns.all.push_back({route, std::move(which), std::move(reply)});
+}
+
+void ScriptedServer::spoilReplies(const std::string& route, std::function<bool(const Request&)> which, Reply reply) {
+    const std::scoped_lock lock(state_->mutex);
+    state_->spoils.all.push_back({route, std::move(which), std::move(reply)});
+}
+
+void ScriptedServer::watchScripts(std::function<void(const Request&)> before,
+                                  std::function<void(const Request&, const Reply&)> after) {
+    const std::scoped_lock lock(state_->mutex);
+    state_->beforeScript = std::move(before);
+    state_->afterScript = std::move(after);
+}
+
+std::vector<Request> ScriptedServer::requestsSince(std::size_t arrival) const {
+    const std::scoped_lock lock(state_->mutex);
+    const auto from = std::ranges::lower_bound(state_->received, arrival, {}, &Request::arrival);
+    return {from, state_->received.end()};
 }
 
 std::vector<Request> ScriptedServer::requests(const std::string& route) const {

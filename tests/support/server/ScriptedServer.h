@@ -19,6 +19,8 @@ struct Request {
     std::map<std::string, std::string> query;
     std::map<std::string, std::string> headers;
     std::string body;
+    /// How many requests the server had received before this one, forgotten ones too.
+    std::size_t arrival = 0;
 
     nlohmann::json json() const;
     /// The body's text without the common parameters, such as {"propId":1}.
@@ -28,6 +30,8 @@ struct Request {
 struct Reply {
     std::string body;
     int status = 200;
+    /// The connection is cut instead, before a byte of the reply.
+    bool reset = false;
 };
 
 /// A real HTTPS server on loopback that answers as a test tells it to, and 404 otherwise.
@@ -66,13 +70,27 @@ public:
     /// A reply counts as held while it trickles. With `which`, only the requests that it picks.
     void trickle(const std::string& route, std::chrono::milliseconds interval,
                  std::function<bool(const Request&)> which = {});
-    /// Lets the requests and the replies of the route go, and the rest of a trickling reply at once.
+    /// Lets the requests and the replies of the route go, the rest of a trickling reply at once, and drops its cut-ins
+    /// and spoilt replies.
     void release(const std::string& route);
+    /// Asks the holds' `which` again, for those that change their minds.
+    void reconsiderHolds();
+
+    /// The requests that `which` picks never reach a script: they get `reply`, as from a gateway that failed.
+    void cutIn(const std::string& route, std::function<bool(const Request&)> which, Reply reply);
+    /// The script handles the requests that `which` picks, and their replies are lost on the way: they get `reply`.
+    void spoilReplies(const std::string& route, std::function<bool(const Request&)> which, Reply reply);
+    /// Watches the scripts at work, one request at a time: `before` as a script takes a request, `after` once it has
+    /// made its reply. They run on the server's threads, and should be quick.
+    void watchScripts(std::function<void(const Request&)> before,
+                      std::function<void(const Request&, const Reply&)> after);
 
     /// The requests received so far, held ones too, in the order of their arrival.
     std::vector<Request> requests(const std::string& route = "*") const;
     /// Throws when there has been none.
     Request lastRequest(const std::string& route = "*") const;
+    /// The requests not forgotten from the one with this `arrival` on, in the order of their arrival.
+    std::vector<Request> requestsSince(std::size_t arrival) const;
     void forgetRequests();
 
     /// Waits until each request of the game has been answered or is being held. The next frame delivers the replies.

@@ -50,9 +50,51 @@ void ServicesProcess::end(int signal) {
     child_.reset();
 }
 
+namespace {
+
+SQLite::Database accountsFile(const std::filesystem::path& dataDirectory) {
+    return {(dataDirectory / "accounts.db").string(), SQLite::OPEN_READONLY};
+}
+
+std::string rowsOf(SQLite::Database& database, const char* table) {
+    SQLite::Statement query(database, std::string("SELECT * FROM ") + table + " ORDER BY 1");
+    std::string rows;
+    while (query.executeStep()) {
+        rows += table;
+        for (int column = 0; column < query.getColumnCount(); ++column) {
+            rows += std::string(" ") + query.getColumnName(column) + "=" + query.getColumn(column).getString();
+        }
+        rows += "\n";
+    }
+    return rows;
+}
+
+}  // namespace
+
 int accountsIn(const std::filesystem::path& dataDirectory) {
-    SQLite::Database database((dataDirectory / "accounts.db").string(), SQLite::OPEN_READONLY);
-    return database.execAndGet("SELECT COUNT(*) FROM accounts").getInt();
+    return accountsFile(dataDirectory).execAndGet("SELECT COUNT(*) FROM accounts").getInt();
+}
+
+std::optional<Holdings> holdingsIn(const std::filesystem::path& dataDirectory, int accountId) {
+    if (!std::filesystem::exists(dataDirectory / "accounts.db")) return std::nullopt;
+    SQLite::Database database = accountsFile(dataDirectory);
+    SQLite::Statement query(
+        database, "SELECT game_level, coins, gems, hammers, magic_wands, refreshes FROM accounts WHERE id = ?");
+    query.bind(1, accountId);
+    if (!query.executeStep()) return std::nullopt;
+    return query.getColumns<Holdings, 6>();
+}
+
+std::string toText(const Holdings& holdings) {
+    return "level " + std::to_string(holdings.gameLevel) + ", " + std::to_string(holdings.coins) + " coins, " +
+           std::to_string(holdings.gems) + " gems, props " + std::to_string(holdings.hammers) + "/" +
+           std::to_string(holdings.magicWands) + "/" + std::to_string(holdings.refreshes);
+}
+
+std::string everythingIn(const std::filesystem::path& dataDirectory) {
+    if (!std::filesystem::exists(dataDirectory / "accounts.db")) return {};
+    SQLite::Database database = accountsFile(dataDirectory);
+    return rowsOf(database, "accounts") + rowsOf(database, "invitations");
 }
 
 StoredAccount accountIn(const std::filesystem::path& dataDirectory, const std::string& uid) {

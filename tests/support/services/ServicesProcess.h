@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "process/ChildProcess.h"
@@ -61,5 +62,27 @@ struct StoredAccount {
 
 /// Reads the account from the services' data folder, whether or not they run. Throws when there is none.
 StoredAccount accountIn(const std::filesystem::path& dataDirectory, const std::string& uid);
+/// What an account holds on the services.
+struct Holdings {
+    int gameLevel = 0;
+    int coins = 0;
+    int gems = 0;
+    int hammers = 0;
+    int magicWands = 0;
+    int refreshes = 0;
+
+    bool operator==(const Holdings&) const = default;
+};
+
+/// Such as "level 3, 240 coins, 50 gems, props 2/1/0".
+std::string toText(const Holdings& holdings);
+inline void PrintTo(const Holdings& holdings, std::ostream* out) {
+    *out << toText(holdings);
+}
+
+/// Read from the services' data folder; empty when there is no such account, or no file yet.
+std::optional<Holdings> holdingsIn(const std::filesystem::path& dataDirectory, int accountId);
+/// Every stored field of every account and invitation, one line each: what changes when the services act.
+std::string everythingIn(const std::filesystem::path& dataDirectory);
 
 }  // namespace support

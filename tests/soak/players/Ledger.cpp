@@ -1,0 +1,259 @@
+#include "Ledger.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "services/ServicesProcess.h"
+
+using support::Request;
+
+namespace {
+
+/// A reply reaches the game in the frame of its answer or in the next, and the game's own repeat comes after that.
+constexpr int kSettlingFrames = 2;
+
+/// The wheel's window gives the game its prize once the spin ends, and never when the window goes first.
+constexpr std::string_view kShownLater[] = {"POST /luckyWheel"};
+
+/// The request's body without the common parameters, which differ from one sending to the next.
+std::string ownBody(const Request& request) {
+    nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+    if (!body.is_object()) return request.body;
+    body.erase("commonParm");
+    // A body of its own parameters only is sent as the common parameters themselves.
+    if (body.contains("udid") && body.contains("ts")) return "{}";
+    return body.dump();
+}
+
+std::set<std::string> linesOf(const std::string& text) {
+    std::set<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.insert(line);
+    return lines;
+}
+
+/// The lines that went, and those that came in their place.
+std::string changedLines(const std::string& before, const std::string& after) {
+    const std::set<std::string> old = linesOf(before);
+    const std::set<std::string> now = linesOf(after);
+    std::string changed;
+    for (const std::string& line : old) {
+        if (!now.contains(line)) changed += "    - " + line + "\n";
+    }
+    for (const std::string& line : now) {
+        if (!old.contains(line)) changed += "    + " + line + "\n";
+    }
+    return changed;
+}
+
+/// What a reply shows the player of its action, and the services' column that the action changed by as much, or to
+/// as much.
+struct Shown {
+    std::string_view route;
+    const char* member;
+    const char* column;
+    bool isTotal = false;
+};
+constexpr Shown kShown[] = {
+    {"POST /reward/gem", "gem", "gems"},
+    {"POST /checkIn", "gem", "gems"},
+    {"POST /checkIn", "coin", "coins"},
+    {"POST /game/levelEnd", "coin", "coins"},
+    {"POST /game/levelEnd", "gameLevel", "game_level", true},
+};
+
+/// The column's sum over the accounts.
+int64_t sumOf(const std::string& rows, const std::string& column) {
+    int64_t sum = 0;
+    const std::string key = " " + column + "=";
+    for (std::size_t at = rows.find(key); at != std::string::npos; at = rows.find(key, at + 1)) {
+        sum += std::stoll(rows.substr(at + key.size()));
+    }
+    return sum;
+}
+
+bool readsAsSuccess(const support::Reply& reply) {
+    return reply.status >= 200 && reply.status <= 399 &&
+           nlohmann::json::accept(reply.body.empty() ? "null" : reply.body);
+}
+
+bool isCutOff(Fate fate) {
+    return fate == Fate::CutBefore || fate == Fate::GatewayDown;
+}
+
+bool isLost(Fate fate) {
+    return fate == Fate::LostToTheGateway || fate == Fate::CutAfter;
+}
+
+}  // namespace
+
+Ledger::Ledger(support::ScriptedServer& server, std::filesystem::path servicesData, const BadNetwork& network,
+               SenderOf senderOf, Screens screens)
+    : server_(server),
+      servicesData_(std::move(servicesData)),
+      network_(network),
+      senderOf_(std::move(senderOf)),
+      screens_(std::move(screens)) {
+    watch();
+}
+
+Ledger::~Ledger() {
+    server_.watchScripts({}, {});
+}
+
+/// The front runs one script at a time, and only it reaches the services: so what changed in their files between
+/// the two is what the script's request did.
+void Ledger::watch() {
+    server_.watchScripts(
+        [this](const Request&) {
+            std::string before = support::everythingIn(servicesData_);
+            const std::scoped_lock lock(mutex_);
+            before_ = std::move(before);
+            altered_ = false;
+        },
+        [this](const Request& request, const support::Reply& reply) {
+            const std::string after = support::everythingIn(servicesData_);
+            const std::scoped_lock lock(mutex_);
+            outcomes_[request.arrival] = {
+                .acted = after != before_,
+                .readsAsSuccess = readsAsSuccess(reply),
+                .frame = frame_,
+                .before = before_,
+                .after = after,
+                .reply = altered_ ? nlohmann::json() : nlohmann::json::parse(reply.body, nullptr, false)};
+        });
+}
+
+void Ledger::replyIsNotTheirs() {
+    const std::scoped_lock lock(mutex_);
+    altered_ = true;
+}
+
+void Ledger::frameBegins(int frame) {
+    frame_ = frame;
+    const std::vector<Request> arrived = server_.requestsSince(nextArrival_);
+    for (const Request& request : arrived) {
+        const std::string route = request.method + " " + request.path;
+        const auto [screen, context] = senderOf_(route);
+        pending_.push_back({request, route + " " + ownBody(request) + context, senderId(screen), frame});
+        nextArrival_ = request.arrival + 1;
+    }
+    trackScreens();
+    settle();
+    quiet_ = arrived.empty();
+}
+
+/// The screen counts only if it was there at the last frame too, so that one that came in the very frame of the
+/// request, maybe at the address of one that went, is not taken for it.
+int Ledger::senderId(const engine::Node* screen) const {
+    const auto tracked = tracked_.find(screen);
+    return tracked == tracked_.end() ? 0 : tracked->second.id;
+}
+
+/// Holds each shown screen until it is seen gone, so that no other can take its address meanwhile.
+void Ledger::trackScreens() {
+    const std::vector<engine::Node*> shown = screens_();
+    std::erase_if(tracked_, [&](const auto& entry) { return std::ranges::find(shown, entry.first) == shown.end(); });
+    for (engine::Node* screen : shown) {
+        if (!tracked_.contains(screen)) tracked_.emplace(screen, Tracked{screen, nextScreenId_++});
+    }
+}
+
+void Ledger::settle() {
+    // Each action's requests are booked in the order of their arrival.
+    std::set<std::string> waiting;
+    for (auto trip = pending_.begin(); trip != pending_.end();) {
+        const std::string key = trip->action + " #" + std::to_string(trip->sender);
+        const std::optional<Outcome> outcome = waiting.contains(key) ? std::nullopt : outcomeOf(*trip);
+        if (!outcome) {
+            waiting.insert(key);
+            ++trip;
+            continue;
+        }
+        book(*trip, *outcome);
+        trip = pending_.erase(trip);
+    }
+}
+
+std::optional<Ledger::Outcome> Ledger::outcomeOf(const Trip& trip) const {
+    const Fate fate = network_.fateOf(trip.request.arrival);
+    if (isCutOff(fate)) return Outcome{.acted = false, .readsAsSuccess = false, .frame = trip.seenFrame};
+    const std::scoped_lock lock(mutex_);
+    const auto outcome = outcomes_.find(trip.request.arrival);
+    if (outcome == outcomes_.end()) return std::nullopt;
+    Outcome known = outcome->second;
+    if (isLost(fate)) known.readsAsSuccess = false;
+    return known;
+}
+
+void Ledger::book(const Trip& trip, const Outcome& outcome) {
+    ++booked_;
+    acted_ += outcome.acted;
+    const std::string route = trip.request.method + " " + trip.request.path;
+    successes_[route] += outcome.readsAsSuccess;
+    if (outcome.acted && (!outcome.readsAsSuccess || std::ranges::find(kShownLater, route) != std::end(kShownLater))) {
+        lagging_ = true;
+    }
+    if (trip.sender == 0) return;
+
+    const std::string key = trip.action + " #" + std::to_string(trip.sender);
+    const auto earlier = unsettled_.find(key);
+    repeats_ += earlier != unsettled_.end();
+    const bool repeats =
+        earlier != unsettled_.end() && trip.seenFrame > earlier->second.outcome.frame + kSettlingFrames;
+    if (repeats && outcome.acted) {
+        throw std::runtime_error("The services took one action twice: " + trip.action + "\n  first " +
+                                 earlier->second.what + "  and again " + describe(trip, outcome));
+    }
+    if (repeats && outcome.readsAsSuccess) expectTheReplyToShow(trip, outcome, earlier->second);
+    if (outcome.readsAsSuccess) {
+        unsettled_.erase(key);
+    } else if (outcome.acted) {
+        unsettled_[key] = {describe(trip, outcome), outcome};
+        ++unanswered_;
+    }
+}
+
+/// A repeat that the services did not act on shows what its action did the first time.
+void Ledger::expectTheReplyToShow(const Trip& trip, const Outcome& reply, const Unsettled& action) const {
+    const std::string route = trip.request.method + " " + trip.request.path;
+    if (!reply.reply.is_object()) return;
+    for (const Shown& shown : kShown) {
+        if (shown.route != route || !reply.reply.contains(shown.member)) continue;
+        const auto [before, after] =
+            std::pair(sumOf(action.outcome.before, shown.column), sumOf(action.outcome.after, shown.column));
+        const int64_t did = shown.isTotal ? after : after - before;
+        if (!reply.reply[shown.member].is_number() || reply.reply[shown.member].get<int64_t>() != did) {
+            throw std::runtime_error("The services' reply to a repeat of " + trip.action + " shows " + shown.member +
+                                     " " + reply.reply[shown.member].dump() + ", where the action made " +
+                                     shown.column + " " + (shown.isTotal ? "" : "change by ") + std::to_string(did) +
+                                     "\n  first " + action.what + "  and again " + describe(trip, reply));
+        }
+    }
+}
+
+std::string Ledger::describe(const Trip& trip, const Outcome& outcome) const {
+    return "as request " + std::to_string(trip.request.arrival) + " at frame " + std::to_string(trip.seenFrame) +
+           " from screen " + std::to_string(trip.sender) + ", whose reply " +
+           (outcome.readsAsSuccess ? "the game read as a success" : "the game never got") + ", changing:\n" +
+           changedLines(outcome.before, outcome.after);
+}
+
+int Ledger::successes(const std::string& route) const {
+    const auto found = successes_.find(route);
+    return found == successes_.end() ? 0 : found->second;
+}
+
+bool Ledger::gameKnowsAll() const {
+    return !lagging_ && quiet_ && pending_.empty() && !network_.holdsLateReplies();
+}
+
+std::string Ledger::tally() const {
+    return std::to_string(booked_) + " requests, " + std::to_string(acted_) + " acted on, " +
+           std::to_string(unanswered_) + " of them unanswered from a known screen, " + std::to_string(repeats_) +
+           " sent again by their screen";
+}
