@@ -98,18 +98,13 @@ std::string everythingIn(const std::filesystem::path& dataDirectory) {
 }
 
 StoredAccount accountIn(const std::filesystem::path& dataDirectory, const std::string& uid) {
-    SQLite::Database database((dataDirectory / "accounts.db").string(), SQLite::OPEN_READONLY);
-    SQLite::Statement query(database, R"(
-        SELECT game_level, coins, gems, hammers, EXISTS (SELECT * FROM invitations WHERE invitee = id)
-        FROM accounts WHERE id = ?)");
-    query.bind(1, std::stoi(uid));
-    if (!query.executeStep()) throw std::runtime_error("the services hold no account " + uid);
-    const auto column = [&](int index) { return query.getColumn(index).getInt(); };
-    return {.gameLevel = column(0),
-            .coins = column(1),
-            .gems = column(2),
-            .hammers = column(3),
-            .enteredACode = column(4) != 0};
+    const auto holdings = holdingsIn(dataDirectory, std::stoi(uid));
+    if (!holdings) throw std::runtime_error("the services hold no account " + uid);
+    SQLite::Database database = accountsFile(dataDirectory);
+    SQLite::Statement entered(database, "SELECT EXISTS (SELECT * FROM invitations WHERE invitee = ?)");
+    entered.bind(1, std::stoi(uid));
+    entered.executeStep();
+    return {*holdings, entered.getColumn(0).getInt() != 0};
 }
 
 }  // namespace support

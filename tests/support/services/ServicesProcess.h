@@ -51,17 +51,6 @@ private:
 /// How many accounts the services have made in their data folder, whether or not they run.
 int accountsIn(const std::filesystem::path& dataDirectory);
 
-/// What the services hold of one account.
-struct StoredAccount {
-    int gameLevel;
-    int coins;
-    int gems;
-    int hammers;
-    bool enteredACode;
-};
-
-/// Reads the account from the services' data folder, whether or not they run. Throws when there is none.
-StoredAccount accountIn(const std::filesystem::path& dataDirectory, const std::string& uid);
 /// What an account holds on the services.
 struct Holdings {
     int gameLevel = 0;
@@ -82,6 +71,15 @@ inline void PrintTo(const Holdings& holdings, std::ostream* out) {
 
 /// Read from the services' data folder; empty when there is no such account, or no file yet.
 std::optional<Holdings> holdingsIn(const std::filesystem::path& dataDirectory, int accountId);
+
+/// What the services hold of one account, and whether it has entered a friend's invitation code.
+struct StoredAccount : Holdings {
+    bool enteredACode = false;
+};
+
+/// Read from the services' data folder, whether or not they run. Throws when there is no such account.
+StoredAccount accountIn(const std::filesystem::path& dataDirectory, const std::string& uid);
+
 /// Every stored field of every account and invitation, one line each: what changes when the services act.
 std::string everythingIn(const std::filesystem::path& dataDirectory);
 
