@@ -22,10 +22,12 @@ ActionKey::ActionKey() : shared_(std::make_shared<Shared>()) {
     renew();
 }
 
-std::string ActionKey::begin() {
-    if (shared_->out) renew();
-    shared_->out = true;
-    return shared_->text;
+std::string ActionKey::begin(const std::string& parameters) {
+    Shared& key = *shared_;
+    if (key.out || key.unseen || (!key.parameters.empty() && key.parameters != parameters)) renew();
+    key.parameters = parameters;
+    key.out = true;
+    return key.text;
 }
 
 void ActionKey::end(const std::string& sent, bool decided) {
@@ -35,7 +37,19 @@ void ActionKey::end(const std::string& sent, bool decided) {
     if (decided) renew();
 }
 
-void ActionKey::renew() {
-    shared_->text = freshText();
+void ActionKey::keepUnseen(const std::string& sent, Decision decision) {
+    if (sent != shared_->text) return;
     shared_->out = false;
+    shared_->unseen = std::move(decision);
+}
+
+std::optional<ActionKey::Decision> ActionKey::takeUnseen(const std::string& parameters) {
+    if (!shared_->unseen || shared_->out || shared_->parameters != parameters) return std::nullopt;
+    std::optional<Decision> decision = std::move(shared_->unseen);
+    renew();
+    return decision;
+}
+
+void ActionKey::renew() {
+    *shared_ = {.text = freshText()};
 }

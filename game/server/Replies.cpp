@@ -1,6 +1,43 @@
 #include "server/Replies.h"
 
+#include <nlohmann/json.hpp>
+
+#include "bridge/Bridge.h"
 #include "data/Player.h"
+
+namespace {
+
+/// The provider's token stays out of the log.
+std::string loggedText(const nlohmann::json& document) {
+    if (!document.contains("accesstoken")) return dumpJson(document);
+    nlohmann::json masked = document;
+    masked["accesstoken"] = "***";
+    return dumpJson(masked);
+}
+
+}  // namespace
+
+void print(const std::string& line) {
+    zr::Bridge::getInstance()->print(line);
+}
+
+void printReply(const nlohmann::json& reply) {
+    print("response json: \n" + loggedText(reply));
+}
+
+engine::HttpRequest requestWithBody(engine::HttpMethod method, const std::string& url, const nlohmann::json& body) {
+    print("API: " + url);
+    print("request json: \n" + loggedText(body));
+    return {.method = method, .url = url, .headers = {"Content-Type: application/json"}, .body = dumpJson(body)};
+}
+
+void addCommonParameters(nlohmann::json& body, nlohmann::json parameters) {
+    if (body.empty()) {
+        body = std::move(parameters);
+    } else {
+        body["commonParm"] = std::move(parameters);
+    }
+}
 
 bool isSuccess(const engine::HttpResponse& response) {
     return response.succeeded && response.status >= 200 && response.status <= 399;
@@ -20,6 +57,10 @@ Server::ReplyHandler applying(std::function<void(JsonReader reply)> apply, Serve
         if (ok) apply(reply);
         if (done) done(ok);
     };
+}
+
+Server::ReplyHandler onSuccess(std::function<void(JsonReader reply)> apply) {
+    return applying(std::move(apply), {});
 }
 
 Server::ReplyHandler outcomeOnly(Server::Done done) {

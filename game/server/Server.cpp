@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <ctime>
-#include <optional>
 
 #include "bridge/Bridge.h"
 #include "engine/base/Clock.h"
@@ -20,18 +19,6 @@ namespace {
 
 constexpr std::chrono::seconds kTimeout(10);
 constexpr int kSecondsPerHour = 3600;
-
-void print(const std::string& line) {
-    zr::Bridge::getInstance()->print(line);
-}
-
-/// The provider's token stays out of the log.
-std::string loggedText(const json& document) {
-    if (!document.contains("accesstoken")) return dumpJson(document);
-    json masked = document;
-    masked["accesstoken"] = "***";
-    return dumpJson(masked);
-}
 
 std::string percentEncoded(std::string_view text) {
     constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
@@ -56,51 +43,19 @@ std::string queryText(const Server::Query& query) {
     return text;
 }
 
-/// The key and the text that a request sent.
-struct KeyedSend {
-    ActionKey key;
-    std::string text;
-};
-
-void send(engine::HttpRequest request, Server::ReplyHandler handler, std::optional<KeyedSend> keyed = {}) {
-    auto onResponse = [handler = std::move(handler),
-                       keyed = std::move(keyed)](const engine::HttpResponse& response) mutable {
+void send(engine::HttpRequest request, Server::ReplyHandler handler) {
+    auto onResponse = [handler = std::move(handler)](const engine::HttpResponse& response) {
         const auto reply = parseJson(response.body.empty() ? "null" : response.body);
-        // Before the handler, which may send the action again. A reply that is not JSON may be a gateway's: it keeps
-        // the key.
-        if (keyed) keyed->key.end(keyed->text, reply && isDecided(response));
         if (!reply) return handler(false, json());
         const bool ok = isSuccess(response);
-        if (ok) print("response json: \n" + loggedText(*reply));
+        if (ok) printReply(*reply);
         ProgressLog::get()->handle([&] { handler(ok, *reply); });
     };
     engine::HttpClient::getInstance()->send(std::move(request), std::move(onResponse));
 }
 
-void sendBody(HttpMethod method, const std::string& url, const json& body, Server::ReplyHandler handler,
-              std::optional<KeyedSend> keyed = {}) {
-    print("API: " + url);
-    print("request json: \n" + loggedText(body));
-    send({.method = method, .url = url, .headers = {"Content-Type: application/json"}, .body = dumpJson(body)},
-         std::move(handler), std::move(keyed));
-}
-
-void addCommonParameters(json& body, json parameters) {
-    if (body.empty()) {
-        body = std::move(parameters);
-    } else {
-        body["commonParm"] = std::move(parameters);
-    }
-}
-
-/// Sends an action of the player's, which the key names among the common parameters.
-void sendAction(HttpMethod method, const std::string& path, json& body, json parameters, ActionKey key,
-                Server::ReplyHandler handler) {
-    std::string text = key.begin();
-    parameters["actionKey"] = text;
-    addCommonParameters(body, std::move(parameters));
-    sendBody(method, BuildSettings::get().apiBaseUrl + path, body, std::move(handler),
-             KeyedSend{std::move(key), std::move(text)});
+void sendBody(HttpMethod method, const std::string& url, const json& body, Server::ReplyHandler handler) {
+    send(requestWithBody(method, url, body), std::move(handler));
 }
 
 void addUserId(json& object) {
@@ -135,15 +90,11 @@ void Server::post(const std::string& path, json&& body, ReplyHandler handler) {
 }
 
 void Server::post(const std::string& path, json& body, const ActionKey& key, ReplyHandler handler) {
-    sendAction(HttpMethod::Post, path, body, getCommonParametersJSON(), key, std::move(handler));
-}
-
-void Server::post(const std::string& path, json&& body, const ActionKey& key, ReplyHandler handler) {
-    post(path, body, key, std::move(handler));
+    act(HttpMethod::Post, path, body, key, std::move(handler), {});
 }
 
 void Server::put(const std::string& path, json& body, const ActionKey& key, ReplyHandler handler) {
-    sendAction(HttpMethod::Put, path, body, getCommonParametersJSON(), key, std::move(handler));
+    act(HttpMethod::Put, path, body, key, std::move(handler), {});
 }
 
 void Server::postML(const std::string& path, json& body, ReplyHandler handler) {

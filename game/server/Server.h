@@ -14,11 +14,14 @@
 #include "data/Prop.h"
 #include "data/User.h"
 #include "data/Wheel.h"
+#include "engine/base/EventDispatcher.h"
 #include "server/ActionKey.h"
 
 namespace engine {
 template <class T>
 class Immortal;
+struct HttpResponse;
+enum class HttpMethod;
 }  // namespace engine
 
 /// The client of the game server and of the word-matching service. Engine thread only.
@@ -28,7 +31,10 @@ class Immortal;
 /// only a sign-in can be given up. A Done may be empty.
 ///
 /// Each call that changes the account sends an ActionKey, by default a fresh one. A screen that sends an action again
-/// after a failure passes the same key, and the server then acts on it once.
+/// after a failure passes the same key, and the server then acts on it once. An action whose reply was lost stays in
+/// doubt: once no screen holds its key, it is sent again by itself until the server decides, and every later action
+/// waits behind it for one more send. Its reply writes the records like any other, but only into the account that
+/// sent it, and so does every reply of an action.
 ///
 /// Sign-ins go out one at a time: a /login is sent once the one before it has ended, or once that one has been given up
 /// and, since the next began to wait, its time-outs to connect and to read have passed together, however its reply
@@ -95,6 +101,15 @@ public:
     void inviteeList(int pageNum, int pageSize,
                      std::function<void(bool ok, const std::vector<Invitee>& invitees)> done);
 
+    // Actions in doubt.
+
+    /// Calls back once every action sent so far has been decided on: at once when none is out or in doubt. It sends
+    /// those in doubt again now, and tells false when one of them is lost again.
+    void whenSettled(Done done);
+    /// Calls back each time a reply has changed the records without a screen to show it, as when an action in doubt
+    /// is decided after its screen has gone. It listens while the listener is held.
+    [[nodiscard]] engine::EventDispatcher::Listener onUnseenChange(std::function<void()> callback);
+
     // Reports. Events go through AppEvent.
     void appEvent(const std::string& eventCode, const std::string& content, Done done);
     void adEvent(const std::string& unitId, bool flag, Done done);
@@ -145,8 +160,23 @@ private:
         bool overdue = false;
     };
 
+    /// An action of the player's that is out or in doubt.
+    struct Action;
+
     void post(const std::string& path, nlohmann::json&& body, ReplyHandler handler);
-    void post(const std::string& path, nlohmann::json&& body, const ActionKey& key, ReplyHandler handler);
+    /// Sends an action of the player's: `record` writes each of its replies into the records of the account that
+    /// sent it, and `handler` then tells the screen.
+    void act(engine::HttpMethod method, const std::string& path, nlohmann::json&& body, ActionKey key,
+             ReplyHandler handler, ReplyHandler record);
+    void act(engine::HttpMethod method, const std::string& path, nlohmann::json& body, ActionKey key,
+             ReplyHandler handler, ReplyHandler record);
+    std::shared_ptr<Action> actionOf(const std::string& keyText) const;
+    bool anyInDoubt() const;
+    void transmit(const std::shared_ptr<Action>& action);
+    void actionDidReply(const std::shared_ptr<Action>& action, const engine::HttpResponse& response);
+    void sendWhenItsScreenHasGone(const std::shared_ptr<Action>& action);
+    void resendInDoubt();
+    void afterReply(bool decided);
     bool mayPassTheLoginOnTheWire() const;
     void sendNextLogin();
     void waitNoLongerThanTimeOuts(const std::shared_ptr<LoginOnTheWire>& onTheWire);
@@ -154,4 +184,11 @@ private:
 
     std::deque<WaitingLogin> waitingLogins_;
     std::weak_ptr<LoginOnTheWire> loginOnTheWire_;
+
+    /// In the order of their first sends.
+    std::vector<std::shared_ptr<Action>> actions_;
+    /// Made while an action was in doubt.
+    std::deque<std::shared_ptr<Action>> waitingActions_;
+    std::vector<Done> settledWaiters_;
+    engine::EventDispatcher unseenChanges_;
 };

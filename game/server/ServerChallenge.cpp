@@ -5,6 +5,8 @@
 #include "data/Config.h"
 #include "server/Replies.h"
 
+using engine::HttpMethod;
+
 namespace {
 
 // The values of "type" in a request to "/open".
@@ -23,6 +25,13 @@ void applyBalance(JsonReader reply) {
     reply.read("writeCodeDollar", Config::getConfig()->writeCodeDollar);
 }
 
+/// A player enters one code.
+void applyCode(JsonReader reply) {
+    applyBalance(reply);
+    User::getUser()->isWriteCode = true;
+    User::getUser()->synchronize();
+}
+
 void applyChallenge(JsonReader reply) {
     Config* config = Config::getConfig();
     if (reply.read("initDollar", config->initDollar)) config->challengeOpen = true;
@@ -34,15 +43,16 @@ void applyChallenge(JsonReader reply) {
 }  // namespace
 
 void Server::dailyChallengeIsOpen(Done done, ActionKey key) {
-    post("/open", {{"type", kAskState}}, key, applying(applyChallenge, std::move(done)));
+    act(HttpMethod::Post, "/open", {{"type", kAskState}}, key, outcomeOnly(std::move(done)), onSuccess(applyChallenge));
 }
 
 void Server::dailyChallengeOpen(Done done, ActionKey key) {
-    post("/open", {{"type", kOpenChallenge}}, key, applying(applyChallenge, std::move(done)));
+    act(HttpMethod::Post, "/open", {{"type", kOpenChallenge}}, key, outcomeOnly(std::move(done)),
+        onSuccess(applyChallenge));
 }
 
 void Server::inviterCode(const std::string& code, Done done, ActionKey key) {
-    post("/checkCode", {{"userCode", code}}, key, applying(applyBalance, std::move(done)));
+    act(HttpMethod::Post, "/checkCode", {{"userCode", code}}, key, outcomeOnly(std::move(done)), onSuccess(applyCode));
 }
 
 void Server::inviteeList(int pageNum, int pageSize, std::function<void(bool, const std::vector<Invitee>&)> done) {

@@ -7,6 +7,7 @@
 #include "data/Player.h"
 #include "server/Replies.h"
 
+using engine::HttpMethod;
 using nlohmann::json;
 
 namespace {
@@ -38,6 +39,36 @@ void readGemTotal(JsonReader reply, const char* key) {
     if (reply.read(key, Player::getPlayer()->gems)) Player::getPlayer()->synchronize();
 }
 
+/// Null for a prize that only the server counts.
+int* countOf(Wheel::Type type, Player& player) {
+    switch (type) {
+        case Wheel::Type::MagicWand:
+            return &player.magicWand;
+        case Wheel::Type::Hammer:
+            return &player.hammer;
+        case Wheel::Type::Coins:
+            return &player.currency;
+        default:
+            return nullptr;
+    }
+}
+
+std::optional<Wheel> prizeOf(JsonReader reply) {
+    Wheel prize;
+    if (!readPrize(reply, prize) || !reply.read("totalNum", prize.totalNum)) return std::nullopt;
+    return prize;
+}
+
+/// The prize counts as soon as the server has granted it, whatever the wheel shows meanwhile.
+void applySpin(JsonReader reply) {
+    readGemTotal(reply, "gem");
+    const auto prize = prizeOf(reply);
+    if (int* count = prize ? countOf(prize->type, *Player::getPlayer()) : nullptr) {
+        *count = prize->totalNum;
+        Player::getPlayer()->synchronize();
+    }
+}
+
 }  // namespace
 
 // The status and the coins of a check-in are read from a failed request's document too.
@@ -54,23 +85,24 @@ void Server::checkinStatus(std::function<void(bool)> done) {
 }
 
 void Server::checkin(bool afterAdvertisement, Done done, ActionKey key) {
-    post("/checkIn", {{"type", afterAdvertisement ? 1 : 0}}, key, [done = std::move(done)](bool ok, JsonReader reply) {
+    const auto record = [](bool, JsonReader reply) {
         reply.read("days", Config::getConfig()->checkinDays);
         if (const int coins = reply["coin"].asInt().value_or(0); coins > 0) {
             Player* player = Player::getPlayer();
             player->currency = saturatedSum(player->currency, coins);
             player->synchronize();
         }
-        if (done) done(ok);
-    });
+    };
+    act(HttpMethod::Post, "/checkIn", {{"type", afterAdvertisement ? 1 : 0}}, key, outcomeOnly(std::move(done)),
+        record);
 }
 
 void Server::checkin(GemsDone done, ActionKey key) {
-    post("/checkIn", {{"type", 0}}, key, [done = std::move(done)](bool ok, JsonReader reply) {
-        if (!ok) return done(false, 0);
-        readGemTotal(reply, "totalGem");
-        done(true, reply["gem"].asInt().value_or(0));
-    });
+    const auto report = [done = std::move(done)](bool ok, JsonReader reply) {
+        done(ok, ok ? reply["gem"].asInt().value_or(0) : 0);
+    };
+    act(HttpMethod::Post, "/checkIn", {{"type", 0}}, key, report,
+        onSuccess([](JsonReader reply) { readGemTotal(reply, "totalGem"); }));
 }
 
 void Server::luckyWheelConfig(Done done) {
@@ -78,11 +110,9 @@ void Server::luckyWheelConfig(Done done) {
 }
 
 void Server::luckyWheel(std::function<void(bool, Wheel)> done, ActionKey key) {
-    post("/luckyWheel", json(), key, [done = std::move(done)](bool ok, JsonReader reply) {
-        if (!ok) return done(false, {});
-        readGemTotal(reply, "gem");
-        Wheel prize;
-        const bool won = readPrize(reply, prize) && reply.read("totalNum", prize.totalNum);
-        done(won, won ? prize : Wheel{});
-    });
+    const auto report = [done = std::move(done)](bool ok, JsonReader reply) {
+        const auto prize = ok ? prizeOf(reply) : std::nullopt;
+        done(prize.has_value(), prize.value_or(Wheel{}));
+    };
+    act(HttpMethod::Post, "/luckyWheel", json(), key, report, onSuccess(applySpin));
 }

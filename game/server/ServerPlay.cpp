@@ -4,6 +4,7 @@
 #include "data/Player.h"
 #include "server/Replies.h"
 
+using engine::HttpMethod;
 using nlohmann::json;
 
 namespace {
@@ -38,7 +39,8 @@ void Server::fetchPrompts(const std::string& word, std::function<void(bool, cons
 }
 
 void Server::buyProp(Prop::Type prop, int count, Done done, ActionKey key) {
-    post("/prop", {{"propId", prop}, {"count", count}}, key, applying(applyPurchase, std::move(done)));
+    act(HttpMethod::Post, "/prop", {{"propId", prop}, {"count", count}}, key, outcomeOnly(std::move(done)),
+        onSuccess(applyPurchase));
 }
 
 void Server::useProp(Prop::Type prop, Done done, ActionKey key) {
@@ -47,12 +49,12 @@ void Server::useProp(Prop::Type prop, Done done, ActionKey key) {
         Player::getPlayer()->synchronize();
     };
     json body = {{"propId", prop}};
-    put("/prop", body, key, applying(spend, std::move(done)));
+    act(HttpMethod::Put, "/prop", std::move(body), key, outcomeOnly(std::move(done)), onSuccess(spend));
 }
 
 void Server::tileReward(const std::vector<Level::Reward>& rewards, Done done, ActionKey key) {
-    post("/cube/reward", {{"cubeId", rewards.empty() ? json() : json(rewards)}}, key,
-         applying(applyTileReward, std::move(done)));
+    act(HttpMethod::Post, "/cube/reward", {{"cubeId", rewards.empty() ? json() : json(rewards)}}, key,
+        outcomeOnly(std::move(done)), onSuccess(applyTileReward));
 }
 
 void Server::tileReward(Level::Reward reward, Done done) {
@@ -60,11 +62,12 @@ void Server::tileReward(Level::Reward reward, Done done) {
 }
 
 void Server::gemGiftReward(GemsDone done, ActionKey key) {
-    post("/reward/gem", json(), key, [done = std::move(done)](bool ok, JsonReader reply) {
-        if (!ok) return done(false, 0);
-        reply.read("totalGem", Player::getPlayer()->gems);
-        done(true, reply["gem"].asInt().value_or(0));
-    });
+    const auto report = [done = std::move(done)](bool ok, JsonReader reply) {
+        done(ok, ok ? reply["gem"].asInt().value_or(0) : 0);
+    };
+    act(HttpMethod::Post, "/reward/gem", json(), key, report, onSuccess([](JsonReader reply) {
+            if (reply.read("totalGem", Player::getPlayer()->gems)) Player::getPlayer()->synchronize();
+        }));
 }
 
 void Server::game(int score, Done done, ActionKey key) {
@@ -75,23 +78,24 @@ void Server::game(int score, Done done, ActionKey key) {
         reply.read("totalCoin", player->currency);
         player->synchronize();
     };
-    post("/game", {{"score", score}}, key, applying(applyScore, std::move(done)));
+    act(HttpMethod::Post, "/game", {{"score", score}}, key, outcomeOnly(std::move(done)), onSuccess(applyScore));
 }
 
 void Server::mission(int score, bool isPass, std::function<void(bool, int, float)> done, ActionKey key) {
-    auto onReply = [done = std::move(done)](bool ok, JsonReader reply) {
+    const auto record = [](JsonReader reply) {
+        Player* player = Player::getPlayer();
+        reply.read("totalCoin", player->currency);
+        reply.read("gameLevel", player->level);
+        reply.read("totalDollar", player->cash);
+        player->synchronize();
+    };
+    auto report = [done = std::move(done)](bool ok, JsonReader reply) {
         int coins = 0;
         float dollars = 0;
-        if (ok) {
-            Player* player = Player::getPlayer();
-            reply.read("totalCoin", player->currency);
-            reply.read("gameLevel", player->level);
-            reply.read("totalDollar", player->cash);
-            reply.read("coin", coins);
-            reply.read("dollar", dollars);
-            player->synchronize();
-        }
+        if (ok) reply.read("coin", coins);
+        if (ok) reply.read("dollar", dollars);
         if (done) done(ok, coins, dollars);
     };
-    post("/game/levelEnd", {{"score", score}, {"isPass", isPass ? 1 : 0}}, key, std::move(onReply));
+    act(HttpMethod::Post, "/game/levelEnd", {{"score", score}, {"isPass", isPass ? 1 : 0}}, key, std::move(report),
+        onSuccess(record));
 }

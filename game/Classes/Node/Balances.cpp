@@ -1,6 +1,8 @@
 #include "Classes/Node/Balances.h"
 
+#include "server/Server.h"
 #include "uikit/BalanceLabels.h"
+#include "uikit/ContainerScene.h"
 
 namespace {
 
@@ -33,6 +35,15 @@ BalanceCounter addCoinCounter(Node* parent) {
 
 BalanceCounter addGemCounter(Node* parent) {
     return addCounter(parent, gemCounterPosition(), gemText(kFontSize), "sapphire.png", {19, 21});
+}
+
+engine::EventDispatcher::Listener showingUnseenChanges(const Live<ContainerScene>* scene, Callback refresh) {
+    return Server::getServer()->onUnseenChange(whileLive(scene, [refresh = std::move(refresh)] {
+        CurrencyLabel::update();
+        GemLabel::update();
+        DollarLabel::update();
+        refresh();
+    }));
 }
 
 void addResultBar(Node* parent, Callback onBack) {

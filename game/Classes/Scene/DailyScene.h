@@ -127,4 +127,5 @@ private:
     engine::RefPtr<LoadMore> loadMore_;
     /// The day's lucky money, which the next tap repeats after a failure.
     ActionKey claim_;
+    engine::EventDispatcher::Listener unseenChanges_;
 };

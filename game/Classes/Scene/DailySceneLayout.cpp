@@ -1,3 +1,4 @@
+#include "Classes/Node/Balances.h"
 #include "Classes/Node/Challenge/ChallengeWidgets.h"
 #include "Classes/Scene/DailyScene.h"
 #include "engine/particles/ParticleSystem.h"
@@ -19,6 +20,10 @@ constexpr const char* kClaimTitle = "GET LUCKY MONEY";
 bool DailyScene::init() {
     if (!ContainerScene::init()) return false;
     topInset_ = hasNotch() ? 44 : 20;
+    unseenChanges_ = showingUnseenChanges(this, [this] {
+        inputCodeButton_->setVisible(!User::getUser()->isWriteCode);
+        updateAccount();
+    });
 
     const Placement wholeScreen{.size = visibleSize(), .at = visibleRect().center()};
     place(engine::ColorLayer::create(kChallengeBackdropColor), this, wholeScreen);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Node/Backdrop.h"
+#include "Classes/Node/Balances.h"
 #include "Classes/Node/Board/BoardNode.h"
 #include "Classes/Node/Play/FieldNode.h"
 #include "Classes/Node/Play/KeyboardNode.h"
@@ -54,6 +55,7 @@ bool GameScene::init() {
     AppEvent::report(CALL_SITE_CODE, "app_gamepage");
     zr::Bridge::getInstance()->setAdUserId(User::getUser()->uid);
     steps_ = Config::getConfig()->paceNum;
+    unseenChanges_ = showingUnseenChanges(this, [this] { updateBadges(); });
 
     addBackdrop(this);
     addDecorations(this);

@@ -227,6 +227,7 @@ private:
     BadgeButton* refreshButton_ = nullptr;
     BadgeButton* tipButton_ = nullptr;
     engine::EventDispatcher::Listener propBadgeListener_;
+    engine::EventDispatcher::Listener unseenChanges_;
 
     ArmatureDisplay* magicWandDisplay_ = nullptr;
     PropBubble* propBubble_ = nullptr;

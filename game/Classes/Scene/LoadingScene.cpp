@@ -66,6 +66,9 @@ bool LoadingScene::init() {
     if (!ContainerScene::init()) return false;
     AppEvent::reportOnce(CALL_SITE_CODE, "app_home");
 
+    unseenChanges_ = showingUnseenChanges(this, [this] {
+        if (startButton_->isVisible()) showAccount();
+    });
     buildScenery();
     buildCounters();
     buildStartButton();

@@ -95,6 +95,9 @@ private:
     engine::Label* levelLabel_ = nullptr;
     BalanceCounter coinBox_;
     BalanceCounter gemBox_;
+    engine::EventDispatcher::Listener unseenChanges_;
+    /// START waits for the services to decide on what the player did before.
+    bool levelPending_ = false;
     Sprite* startRipple_ = nullptr;
     Sprite* startCircle_ = nullptr;
     engine::Button* startButton_ = nullptr;

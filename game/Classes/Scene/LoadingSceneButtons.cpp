@@ -13,6 +13,7 @@
 #include "data/Store.h"
 #include "server/AppEvent.h"
 #include "server/Server.h"
+#include "uikit/Alert.h"
 
 namespace {
 
@@ -24,7 +25,13 @@ void startSurvival(bool restore) {
 
 void LoadingScene::startButtonDidTap() {
     AppEvent::report("home_start", "mission");
-    Director::getInstance()->replaceScene(GameScene::create(GameScene::Mode::Mission, false));
+    // The level to play is the one that the report of the last won level left, so it waits for that to be decided.
+    if (std::exchange(levelPending_, true)) return;
+    Server::getServer()->whenSettled(whileLive(this, [this](bool settled) {
+        levelPending_ = false;
+        if (settled) return Director::getInstance()->replaceScene(GameScene::create(GameScene::Mode::Mission, false));
+        kv::Alert::alert(kFailureText, this);
+    }));
 }
 
 void LoadingScene::settingButtonDidTap() {

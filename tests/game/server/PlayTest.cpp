@@ -67,7 +67,7 @@ TEST_F(Play, APropIsBoughtAndThenSpentOnlyWhenTheServerAccepts) {
     EXPECT_EQ(sent(), R"(POST /prop {"count":3,"propId":2})");
     EXPECT_EQ(savedGoods(), std::tuple(40, -1, 3, -1));
 
-    answer("", 500);
+    answer(R"({"error":409})", 409);
     EXPECT_FALSE(succeeds(server, &Server::useProp, Prop::Type::MagicWand));
     answer("");
     EXPECT_TRUE(succeeds(server, &Server::useProp, Prop::Type::Tip));

@@ -1,5 +1,7 @@
 #include "Classes/Node/Challenge/ChallengeInputNode.h"
 
+#include <utility>
+
 #include "Classes/Node/Challenge/ChallengeWidgets.h"
 #include "server/AppEvent.h"
 #include "server/Server.h"
@@ -34,8 +36,9 @@ void ChallengeInputNode::setContentSize(Size size) {
 
 void ChallengeInputNode::commitButtonDidTap() {
     AppEvent::report(CALL_SITE_CODE, "challenge_invitepopup_submit_click");
-    if (codeField_->getString().empty()) return;
+    if (codeField_->getString().empty() || std::exchange(submitting_, true)) return;
     const auto onReply = [this](bool ok) {
+        submitting_ = false;
         if (ok) return codeWasAccepted();
         kv::Alert::alert("Invalid invitation code", this);
     };
@@ -43,7 +46,6 @@ void ChallengeInputNode::commitButtonDidTap() {
 }
 
 void ChallengeInputNode::codeWasAccepted() {
-    User::getUser()->isWriteCode = true;
     kv::Alert::alert("Success", getScene());
     if (onSubmitted_) onSubmitted_(true);
     closeButtonDidTap();

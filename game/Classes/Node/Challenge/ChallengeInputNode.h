@@ -27,6 +27,8 @@ private:
     engine::TextField* codeField_ = nullptr;
     Node* submitButton_ = nullptr;
     Submitted onSubmitted_;
-    /// The code's entry, which the next SUBMIT repeats after a failure.
+    /// The code's entry, which the next SUBMIT of the same code repeats after a failure.
     ActionKey entry_;
+    /// A code is on its way, and SUBMIT waits for its answer.
+    bool submitting_ = false;
 };

@@ -55,20 +55,6 @@ int segmentOf(Wheel won) {
     return found == prizes().end() ? -1 : static_cast<int>(found - prizes().begin()) % kSegments;
 }
 
-/// Null for a prize that only the server counts.
-int* countOf(Wheel::Type type, Player& player) {
-    switch (type) {
-        case Wheel::Type::MagicWand:
-            return &player.magicWand;
-        case Wheel::Type::Hammer:
-            return &player.hammer;
-        case Wheel::Type::Coins:
-            return &player.currency;
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace
 
 LuckyWheelWindow* LuckyWheelWindow::create() {
@@ -134,10 +120,6 @@ void LuckyWheelWindow::spinTo(Wheel prize) {
 
 void LuckyWheelWindow::award(Wheel prize) {
     rotationEnd();
-    if (int* count = countOf(prize.type, *Player::getPlayer())) {
-        *count = prize.totalNum;
-        Player::getPlayer()->synchronize();
-    }
     if (prize.type == Wheel::Type::None) return;
     ContainerScene::showNode(GiftWindow::create(prize.type, prize.value, [prize] {
         if (prize.type == Wheel::Type::Coins) CurrencyLabel::update();
@@ -146,5 +128,7 @@ void LuckyWheelWindow::award(Wheel prize) {
 
 void LuckyWheelWindow::closeButtonDidTap() {
     AppEvent::report(CALL_SITE_CODE, "wheel_close_click");
+    // The prize of a turn that no one sees end is already the player's.
+    if (wheelDisc_->hasActions()) CurrencyLabel::update();
     Window::closeButtonDidTap();
 }

@@ -255,7 +255,8 @@ TEST_P(RewardWindows, WheelStaysUsableWithoutGemsPrizesOrAServer) {
         EXPECT_FALSE(game.find<Window>());
     }
     EXPECT_EQ(sent("POST /luckyWheel"), 4u);
-    EXPECT_NE(player.currency, 777);
+    // The prize of the turn that was closed counts all the same.
+    EXPECT_EQ(player.currency, 777);
 }
 
 }  // namespace
