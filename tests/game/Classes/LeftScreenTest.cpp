@@ -73,8 +73,10 @@ TEST(LostReplyAfterLeaving, OfAWonLevelQuitIsTheLevelThatHomeShowsAndStartPlays)
     const Driver::Options phone{.dataDirectory = data.path(), .servicesDirectory = accounts.path()};
 
     EXPECT_TRUE(support::passesInAProcessOfItsOwn([&] {
-        // Level 2 with 220 coins; clearing "apple" wins it.
+        // Level 2 with 220 coins, played from a home screen that has signed in; clearing "apple" wins it.
         support::PlayDriver game(phone);
+        game.launch();
+        game.reachHome();
         game.startMission(R"({"2": {"0": 2, "1": 1}})");
         game.setBoard(kStormyBoard);
         game.loseReplies("POST /game/levelEnd");
