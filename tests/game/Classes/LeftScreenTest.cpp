@@ -5,6 +5,7 @@
 #include "ChallengeFixture.h"
 #include "Classes/Node/Challenge/ChallengeInputNode.h"
 #include "Classes/Node/Home/ProfileWindow.h"
+#include "Classes/Node/Home/SettingWindow.h"
 #include "Classes/Node/Play/PropsWindow.h"
 #include "Classes/Node/Reward/DailyRewardWindow.h"
 #include "Classes/Node/Reward/GiftRewardWindow.h"
@@ -112,6 +113,35 @@ TEST(LostReplyAfterLeaving, OfAWonLevelHoldsStartUntilTheServicesHaveDecided) {
     game.tapPicture("icon_start.png");
     game.waitForText("TASK OF LEVEL 3", 3);
     EXPECT_EQ(game.server.requests("POST /game/levelEnd").size(), 2u);
+    EXPECT_EQ(game.account().gameLevel, 3);
+}
+
+TEST(LostReplyAfterLeaving, OfAWonLevelWhileTheNetworkIsDownLeavesHomeUsableAndStartsOnceItIsBack) {
+    constexpr const char* kLevelEnd = "POST /game/levelEnd";
+    support::PlayDriver game;
+    game.launch();
+    game.reachHome();
+    game.startMission(R"({"2": {"0": 2, "1": 1}})");
+    game.setBoard(kStormyBoard);
+    game.loseReplies(kLevelEnd);
+    game.playTurnMatching("apple");
+    game.server.cutIn(kLevelEnd, [](const support::Request&) { return true; },
+                      {.body = "<html></html>", .status = 502});
+    quitToHome(game);
+    outwaitTheResend(game);
+
+    game.tapPicture("icon_start.png");
+    game.waitForText(kFailureText);
+    game.waitUntil([&] { return !game.find<kv::Alert>(); });
+    EXPECT_TRUE(game.find<LoadingScene>());
+    EXPECT_TRUE(game.sees("Level 2"));
+    game.tapPicture("icon_setting.png");
+    EXPECT_TRUE(game.find<SettingWindow>());
+    game.tapPicture("window_close.png");
+
+    game.server.release(kLevelEnd);
+    game.tapPicture("icon_start.png");
+    game.waitForText("TASK OF LEVEL 3", 3);
     EXPECT_EQ(game.account().gameLevel, 3);
 }
 
