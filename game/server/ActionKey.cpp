@@ -18,7 +18,7 @@ std::string freshText() {
 
 }  // namespace
 
-ActionKey::ActionKey() : shared_(std::make_shared<Shared>()) {
+ActionKey::ActionKey(Resender resender) : shared_(std::make_shared<Shared>()), resender_(resender) {
     renew();
 }
 

@@ -21,8 +21,17 @@ public:
         std::shared_ptr<const nlohmann::json> reply;
     };
 
+    /// Who sends the action again after its reply was lost, while a screen holds the key.
+    enum class Resender {
+        /// The game, every little while.
+        Game,
+        /// The screen, on a timer of its own.
+        Screen,
+    };
+
     /// A fresh key.
-    ActionKey();
+    ActionKey() : ActionKey(Resender::Game) {}
+    explicit ActionKey(Resender resender);
 
     /// The text to send now for the action with these parameters. It marks the key as out until end().
     std::string begin(const std::string& parameters);
@@ -35,6 +44,9 @@ public:
     std::optional<Decision> takeUnseen(const std::string& parameters);
     /// Whether a copy other than this one is held, such as the member of the screen that sends the action.
     bool isHeldElsewhere() const { return shared_.use_count() > 1; }
+    Resender resender() const { return resender_; }
+    /// The server has decided on the action, and its next send takes that decision: it costs nothing more.
+    bool isDecided() const { return shared_->unseen.has_value(); }
 
 private:
     struct Shared {
@@ -48,4 +60,5 @@ private:
     void renew();
 
     std::shared_ptr<Shared> shared_;
+    Resender resender_;
 };

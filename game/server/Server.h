@@ -32,9 +32,9 @@ enum class HttpMethod;
 ///
 /// Each call that changes the account sends an ActionKey, by default a fresh one. A screen that sends an action again
 /// after a failure passes the same key, and the server then acts on it once. An action whose reply was lost stays in
-/// doubt: once no screen holds its key, it is sent again by itself until the server decides, and every later action
-/// waits behind it for one more send. Its reply writes the records like any other, but only into the account that
-/// sent it, and so does every reply of an action.
+/// doubt: it is sent again by itself until the server decides, whatever screen is open, and every later action waits
+/// behind it for one more send. Its reply writes the records like any other, but only into the account that sent it,
+/// and so does every reply of an action. A screen that still holds the key learns the decision at its next send.
 ///
 /// Sign-ins go out one at a time: a /login is sent once the one before it has ended, or once that one has been given up
 /// and, since the next began to wait, its time-outs to connect and to read have passed together, however its reply
@@ -174,7 +174,7 @@ private:
     bool anyInDoubt() const;
     void transmit(const std::shared_ptr<Action>& action);
     void actionDidReply(const std::shared_ptr<Action>& action, const engine::HttpResponse& response);
-    void sendWhenItsScreenHasGone(const std::shared_ptr<Action>& action);
+    void sendAgainLater(const std::shared_ptr<Action>& action);
     void resendInDoubt();
     void afterReply(bool decided);
     bool mayPassTheLoginOnTheWire() const;

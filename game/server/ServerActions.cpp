@@ -14,8 +14,8 @@ using nlohmann::json;
 
 namespace {
 
-/// How long an action in doubt waits before it is sent again, once no screen holds its key: as long as the play
-/// screen waits to report a level again.
+/// How long an action in doubt waits before it is sent again: as long as the play screen waits to report a level
+/// again.
 constexpr float kResendSeconds = 2;
 
 }  // namespace
@@ -114,7 +114,7 @@ void Server::actionDidReply(const std::shared_ptr<Action>& action, const engine:
 
     if (!decided) {
         action->inDoubt = true;
-        sendWhenItsScreenHasGone(action);
+        sendAgainLater(action);
         return afterReply(false);
     }
     std::erase(actions_, action);
@@ -122,8 +122,9 @@ void Server::actionDidReply(const std::shared_ptr<Action>& action, const engine:
     afterReply(true);
 }
 
-// A screen that holds the key sends the action again itself, at its own time.
-void Server::sendWhenItsScreenHasGone(const std::shared_ptr<Action>& action) {
+// Whatever screen is open, but for one that sends it again at its own pace. A screen that sends it first only takes
+// the send over.
+void Server::sendAgainLater(const std::shared_ptr<Action>& action) {
     if (std::exchange(action->resendTimed, true)) return;
     engine::Scheduler::getInstance()->scheduleOnce(kResendSeconds, [late = std::weak_ptr(action)] {
         const auto action = late.lock();
@@ -131,7 +132,10 @@ void Server::sendWhenItsScreenHasGone(const std::shared_ptr<Action>& action) {
         action->resendTimed = false;
         // One on the wire is timed again if its reply is lost too.
         if (action->onTheWire) return;
-        if (action->key.isHeldElsewhere()) return Server::getServer()->sendWhenItsScreenHasGone(action);
+        const ActionKey& key = action->key;
+        if (key.isHeldElsewhere() && key.resender() == ActionKey::Resender::Screen) {
+            return Server::getServer()->sendAgainLater(action);
+        }
         Server::getServer()->transmit(action);
     });
 }

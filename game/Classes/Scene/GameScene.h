@@ -234,5 +234,5 @@ private:
     Node* guideMask_ = nullptr;
     AttributeText* guideText_ = nullptr;
     /// The level's report, which the retries repeat.
-    ActionKey levelEnd_;
+    ActionKey levelEnd_{ActionKey::Resender::Screen};
 };

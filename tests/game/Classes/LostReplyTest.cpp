@@ -118,6 +118,25 @@ TEST(LostReply, OfASpinShowsThePrizeOfTheOneSpinCharged) {
     EXPECT_TRUE(game.sees("COLLECT"));
 }
 
+TEST(LostReply, OfASpinThatTheGameSettledWhileTheWheelWaitedShowsItsPrizeAtTheNextTap) {
+    Driver game;
+    game.signIn();
+    collectTheDailyGems(game);
+    game.await([](auto done) { Server::getServer()->luckyWheelConfig(done); });
+    game.open(LuckyWheelWindow::create());
+    game.loseReplies("POST /luckyWheel");
+    game.tapPicture("wheel_count.png");
+    game.waitForText(kFailureText);
+    game.advance(3);
+    EXPECT_EQ(player().gems, 0);
+
+    game.tapPicture("wheel_count.png");
+    game.waitFor<GiftWindow>(7);
+    EXPECT_FALSE(game.sees("Not enough gems"));
+    EXPECT_EQ(game.server.requests("POST /luckyWheel").size(), 2u);
+    EXPECT_EQ(game.account().gems, 0);
+}
+
 TEST(LostReply, OfAnInvitationCodeTakesItOnceAndTheNextSubmitSucceeds) {
     // Ada's code, from a phone of her own; the player then signs in as the guest of this one.
     ChallengeDriver game;
@@ -169,6 +188,25 @@ TEST_F(LostPlayReply, OfAPurchaseSellsOneLotWhenTheRowIsTappedAgain) {
     buyTwo();
     advance(1);
     picture("lost-reply-purchase");
+    EXPECT_FALSE(find<PropsWindow>());
+    expectCoinsAndHammers(20, 4);
+}
+
+TEST_F(LostPlayReply, OfAPurchaseSettledWhileTheWindowWaitedShowsTheLotAndClosesAtTheNextTap) {
+    loseReplies("POST /prop");
+    open(PropsWindow::create(Prop(Prop::Type::Hammer)));
+    const auto buyTwo = [&] {
+        tap(find<engine::Label>([](const auto& label) { return label.getString() == "200"; }));
+        step();
+    };
+    buyTwo();
+    advance(3);
+    expectCoinsAndHammers(20, 4);
+    EXPECT_TRUE(sees("20"));
+
+    buyTwo();
+    advance(1);
+    EXPECT_FALSE(sees("Not enough currency"));
     EXPECT_FALSE(find<PropsWindow>());
     expectCoinsAndHammers(20, 4);
 }

@@ -37,25 +37,25 @@ protected:
     std::vector<bool> outcomes;
 };
 
-TEST_F(ActionsInDoubt, IsSentAgainByItselfOnceNoScreenHoldsItsKeyUntilTheServerDecides) {
+TEST_F(ActionsInDoubt, IsSentAgainByItselfUntilTheServerDecidesAndItsScreenLearnsThatAtItsNextSend) {
     user().uid = "7";
     remote.reply("POST /prop", "<html>Bad Gateway</html>", 502);
-    auto screen = std::make_unique<ActionKey>();
-    buy(*screen);
-    pass(5);
-    EXPECT_EQ(remote.requests("POST /prop").size(), 1u) << "sent again while its screen is open";
-
-    screen.reset();
+    ActionKey screen;
+    buy(screen);
     pass(2.5f);
     remote.reply("POST /prop", R"({"coin":40,"props":[{"propId":1,"num":3}]})");
     pass(2.5f);
     pass(2.5f);
-    const auto keys = keysSent();
-    ASSERT_EQ(keys.size(), 3u);
-    EXPECT_EQ(keys[0], keys[2]);
-    EXPECT_EQ(remote.requests("POST /prop")[0].body, remote.requests("POST /prop")[2].body);
+    const auto sent = remote.requests("POST /prop");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].body, sent[2].body);
     EXPECT_EQ(std::pair(player().currency, player().hammer), std::pair(40, 3));
     EXPECT_THAT(outcomes, ElementsAre(false));
+
+    buy(screen);
+    engine::Scheduler::getInstance()->runTasks();
+    EXPECT_THAT(outcomes, ElementsAre(false, true));
+    EXPECT_EQ(remote.requests("POST /prop").size(), 3u);
 }
 
 TEST_F(ActionsInDoubt, HoldsTheNextActionForOneMoreSendAndFailsItUnsentWhenThatIsLostToo) {

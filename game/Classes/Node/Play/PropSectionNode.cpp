@@ -40,7 +40,8 @@ int PropSectionNode::cost() const {
 
 void PropSectionNode::buyButtonDidTap() {
     if (busy_) return;
-    if (Player::getPlayer()->currency < cost()) {
+    // A lot that the server sold while its reply was lost has been paid for already.
+    if (Player::getPlayer()->currency < cost() && !sale_.isDecided()) {
         kv::Alert::alert("Not enough currency", getScene());
         return;
     }

@@ -27,5 +27,5 @@ private:
     int failures_ = 0;
     float retryPause_ = 1;
     /// The day's claim, which the retries repeat.
-    ActionKey claim_;
+    ActionKey claim_{ActionKey::Resender::Screen};
 };

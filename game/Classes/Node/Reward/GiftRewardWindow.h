@@ -20,5 +20,5 @@ private:
     Node* boxPicture_ = nullptr;
     Node* adButton_ = nullptr;
     /// The box's grant, which the retries repeat.
-    ActionKey grant_;
+    ActionKey grant_{ActionKey::Resender::Screen};
 };

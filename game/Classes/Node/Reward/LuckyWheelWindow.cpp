@@ -98,7 +98,8 @@ void LuckyWheelWindow::addSegment(int index, const char* file, int value) {
 
 void LuckyWheelWindow::startButtonDidTap() {
     AppEvent::report(CALL_SITE_CODE, "wheel_start_click");
-    if (Player::getPlayer()->gems < kSpinPrice) {
+    // A spin that the server took while its reply was lost has paid already.
+    if (Player::getPlayer()->gems < kSpinPrice && !spin_.isDecided()) {
         kv::Alert::alert("Not enough gems", this);
         return;
     }
