@@ -18,6 +18,8 @@ namespace {
 /// again.
 constexpr float kResendSeconds = 2;
 
+constexpr const char* kUnseenChange = "unseen";
+
 }  // namespace
 
 struct Server::Action {
@@ -118,7 +120,7 @@ void Server::actionDidReply(const std::shared_ptr<Action>& action, const engine:
         return afterReply(false);
     }
     std::erase(actions_, action);
-    if (ownAccount && !shown) unseenChanges_.dispatchCustomEvent("unseen");
+    if (ownAccount && !shown) unseenChanges_.dispatchCustomEvent(kUnseenChange);
     afterReply(true);
 }
 
@@ -169,5 +171,5 @@ void Server::whenSettled(Done done) {
 }
 
 engine::EventDispatcher::Listener Server::onUnseenChange(std::function<void()> callback) {
-    return unseenChanges_.addCustomListener("unseen", std::move(callback));
+    return unseenChanges_.addCustomListener(kUnseenChange, std::move(callback));
 }
