@@ -7,12 +7,17 @@
 
 namespace {
 
-/// The provider's token stays out of the log.
-std::string loggedText(const nlohmann::json& document) {
-    if (!document.contains("accesstoken")) return dumpJson(document);
-    nlohmann::json masked = document;
-    masked["accesstoken"] = "***";
-    return dumpJson(masked);
+void mask(nlohmann::json& object, const char* key) {
+    if (object.is_object() && object.contains(key)) object[key] = "***";
+}
+
+/// The provider's token and the device id, which signs a guest in and lets a device act on its accounts, stay out of
+/// the log.
+std::string loggedText(nlohmann::json document) {
+    mask(document, "accesstoken");
+    mask(document, "udid");
+    if (document.is_object() && document.contains("commonParm")) mask(document["commonParm"], "udid");
+    return dumpJson(document);
 }
 
 }  // namespace

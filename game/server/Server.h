@@ -33,8 +33,9 @@ enum class HttpMethod;
 /// Each call that changes the account sends an ActionKey, by default a fresh one. A screen that sends an action again
 /// after a failure passes the same key, and the server then acts on it once. An action whose reply was lost stays in
 /// doubt: it is sent again by itself until the server decides, whatever screen is open, and every later action waits
-/// behind it for one more send. Its reply writes the records like any other, but only into the account that sent it,
-/// and so does every reply of an action. A screen that still holds the key learns the decision at its next send.
+/// behind it for one more send. Actions go out one at a time, so that each reply's totals are the newest. Its reply
+/// writes the records like any other, but only into the account that sent it, and so does every reply of an action. A
+/// screen that still holds the key learns the decision at its next send.
 ///
 /// Sign-ins go out one at a time: a /login is sent once the one before it has ended, or once that one has been given up
 /// and, since the next began to wait, its time-outs to connect and to read have passed together, however its reply
@@ -172,11 +173,12 @@ private:
              ReplyHandler handler, ReplyHandler record);
     std::shared_ptr<Action> actionOf(const std::string& keyText) const;
     bool anyInDoubt() const;
+    void sendNextAction();
     void transmit(const std::shared_ptr<Action>& action);
     void actionDidReply(const std::shared_ptr<Action>& action, const engine::HttpResponse& response);
     void sendAgainLater(const std::shared_ptr<Action>& action);
-    void resendInDoubt();
-    void afterReply(bool decided);
+    void sendInDoubtSoon();
+    void failWaitingActions();
     bool mayPassTheLoginOnTheWire() const;
     void sendNextLogin();
     void waitNoLongerThanTimeOuts(const std::shared_ptr<LoginOnTheWire>& onTheWire);
@@ -187,7 +189,7 @@ private:
 
     /// In the order of their first sends.
     std::vector<std::shared_ptr<Action>> actions_;
-    /// Made while an action was in doubt.
+    /// Not sent yet, since another was on the wire or in doubt.
     std::deque<std::shared_ptr<Action>> waitingActions_;
     std::vector<Done> settledWaiters_;
     engine::EventDispatcher unseenChanges_;

@@ -34,6 +34,8 @@ struct Server::Action {
     bool onTheWire = false;
     /// A reply was lost, so the server may have acted on it.
     bool inDoubt = false;
+    /// It is in doubt, and goes out again as soon as nothing else is on the wire.
+    bool due = false;
     bool resendTimed = false;
 };
 
@@ -56,10 +58,10 @@ void Server::act(engine::HttpMethod method, const std::string& path, json& body,
     const std::string text = key.begin(parameters);
     common["actionKey"] = text;
     addCommonParameters(body, std::move(common));
-    if (const auto sent = actionOf(text)) {
-        sent->report = std::move(handler);
-        if (!sent->onTheWire) transmit(sent);
-        return;
+    if (const auto inDoubt = actionOf(text)) {
+        inDoubt->report = std::move(handler);
+        inDoubt->due = true;
+        return sendNextAction();
     }
 
     auto action = std::make_shared<Action>(Action{
@@ -71,9 +73,8 @@ void Server::act(engine::HttpMethod method, const std::string& path, json& body,
         .report = std::move(handler),
     });
     actions_.push_back(action);
-    if (!anyInDoubt()) return transmit(action);
     waitingActions_.push_back(std::move(action));
-    resendInDoubt();
+    sendInDoubtSoon();
 }
 
 std::shared_ptr<Server::Action> Server::actionOf(const std::string& keyText) const {
@@ -85,8 +86,22 @@ bool Server::anyInDoubt() const {
     return std::ranges::any_of(actions_, [](const auto& action) { return action->inDoubt; });
 }
 
+// One action is on the wire at a time, so that the replies come in the order in which the server acted, each with the
+// totals of its moment. Those in doubt go first.
+void Server::sendNextAction() {
+    if (std::ranges::any_of(actions_, [](const auto& action) { return action->onTheWire; })) return;
+    for (const auto& action : actions_) {
+        if (action->inDoubt && action->due) return transmit(action);
+    }
+    if (anyInDoubt() || waitingActions_.empty()) return;
+    const auto next = std::move(waitingActions_.front());
+    waitingActions_.pop_front();
+    transmit(next);
+}
+
 void Server::transmit(const std::shared_ptr<Action>& action) {
     action->onTheWire = true;
+    action->due = false;
     engine::HttpClient::getInstance()->send(action->request, [action](const engine::HttpResponse& response) {
         Server::getServer()->actionDidReply(action, response);
     });
@@ -114,14 +129,18 @@ void Server::actionDidReply(const std::shared_ptr<Action>& action, const engine:
         if (report) report(ok, reply.value_or(json()));
     });
 
-    if (!decided) {
+    if (decided) {
+        std::erase(actions_, action);
+        if (ownAccount && !shown) unseenChanges_.dispatchCustomEvent(kUnseenChange);
+    } else {
         action->inDoubt = true;
         sendAgainLater(action);
-        return afterReply(false);
+        failWaitingActions();
     }
-    std::erase(actions_, action);
-    if (ownAccount && !shown) unseenChanges_.dispatchCustomEvent(kUnseenChange);
-    afterReply(true);
+    if (actions_.empty() || !decided) {
+        for (const Done& done : std::exchange(settledWaiters_, {})) done(decided);
+    }
+    sendNextAction();
 }
 
 // Whatever screen is open, but for one that sends it again at its own pace. A screen that sends it first only takes
@@ -138,36 +157,30 @@ void Server::sendAgainLater(const std::shared_ptr<Action>& action) {
         if (key.isHeldElsewhere() && key.resender() == ActionKey::Resender::Screen) {
             return Server::getServer()->sendAgainLater(action);
         }
-        Server::getServer()->transmit(action);
+        action->due = true;
+        Server::getServer()->sendNextAction();
     });
 }
 
-void Server::resendInDoubt() {
-    for (const auto& action : actions_) {
-        if (action->inDoubt && !action->onTheWire) transmit(action);
-    }
+/// Those that wait for them need not wait for their time.
+void Server::sendInDoubtSoon() {
+    for (const auto& action : actions_) action->due = action->inDoubt;
+    sendNextAction();
 }
 
-// An action that waited fails with the one in doubt before it, unsent, so that its screen can tell the player.
-void Server::afterReply(bool decided) {
-    if (!decided) {
-        for (const auto& waiting : std::exchange(waitingActions_, {})) {
-            std::erase(actions_, waiting);
-            waiting->key.end(waiting->keyText, false);
-            if (waiting->report) waiting->report(false, json());
-        }
-    } else if (!anyInDoubt()) {
-        for (const auto& waiting : std::exchange(waitingActions_, {})) transmit(waiting);
+// An action that waited behind a send that was lost fails unsent, so that its screen can tell the player.
+void Server::failWaitingActions() {
+    for (const auto& waiting : std::exchange(waitingActions_, {})) {
+        std::erase(actions_, waiting);
+        waiting->key.end(waiting->keyText, false);
+        if (waiting->report) waiting->report(false, json());
     }
-    const bool settled = actions_.empty();
-    if (!settled && decided) return;
-    for (const Done& done : std::exchange(settledWaiters_, {})) done(settled);
 }
 
 void Server::whenSettled(Done done) {
     if (actions_.empty()) return done(true);
     settledWaiters_.push_back(std::move(done));
-    resendInDoubt();
+    sendInDoubtSoon();
 }
 
 engine::EventDispatcher::Listener Server::onUnseenChange(std::function<void()> callback) {

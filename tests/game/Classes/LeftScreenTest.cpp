@@ -333,3 +333,15 @@ TEST(LateReply, OfASignInFromTheChallengeTakesNoPrizeBack) {
     game.advance(1);
     expectTheServicesProps(game);
 }
+
+TEST_F(LostPlayReplyAfterLeaving, TwoActionsAtOnceLeaveTheTotalsOfTheLaterOne) {
+    // A block's coins, whose reply is slow, and the level's report right behind it.
+    server.holdReplies("POST /cube/reward");
+    Server::getServer()->tileReward(Reward::Coins, {});
+    server.awaitHandling();
+    Server::getServer()->mission(0, true, {});
+    advance(1);
+    server.release("POST /cube/reward");
+    advance(1);
+    expectTheServicesCounts(*this);
+}

@@ -5,6 +5,7 @@
 
 #include "ServerFixture.h"
 #include "engine/base/Scheduler.h"
+#include "engine/net/HttpClient.h"
 
 using nlohmann::json;
 using testing::ElementsAre;
@@ -137,6 +138,22 @@ TEST_F(ActionsInDoubt, AnsweredWhileTheScreenDidNotWaitTellsTheScreensNextSendWi
     EXPECT_THAT(outcomes, ElementsAre(false, true, true));
     buy(screen);
     EXPECT_EQ(remote.requests("POST /prop").size(), sent + 1) << "a later tap is another purchase";
+}
+
+TEST_F(ActionsInDoubt, WhoseReplyNeverComesHoldTheNextOnlyUntilTheirTimeOut) {
+    user().uid = "7";
+    engine::HttpClient::getInstance()->setReadTimeout(std::chrono::seconds(1));
+    remote.hold("POST /prop");
+    ActionKey first;
+    ActionKey second;
+    server->buyProp(
+        Prop::Type::Hammer, 1, [this](bool ok) { outcomes.push_back(ok); }, first);
+    server->buyProp(
+        Prop::Type::Hammer, 1, [this](bool ok) { outcomes.push_back(ok); }, second);
+    ASSERT_TRUE(engine::HttpClient::getInstance()->waitForReplies(0, std::chrono::seconds(30)));
+    remote.deliverReplies();
+    EXPECT_THAT(outcomes, ElementsAre(false, false));
+    EXPECT_EQ(remote.requests("POST /prop").size(), 1u);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(SignIn, ANewDeviceBecomesAGuestAndLoadsItsAccount) {
     EXPECT_EQ(std::tie(player().level, player().cash, player().gems), std::tuple(12, 1.5f, 8));
 }
 
-TEST_F(SignIn, ARefusedTokenIsRenewedThroughTheHostAndNeverLogged) {
+TEST_F(SignIn, ARefusedTokenIsRenewedThroughTheHostAndNeitherItNorTheDeviceIsLogged) {
     remote.handle("POST /login", [](const support::Request& request) {
         return support::Reply{.status = request.body.find("provider-token") == std::string::npos ? 401 : 200};
     });
@@ -58,6 +58,11 @@ TEST_F(SignIn, ARefusedTokenIsRenewedThroughTheHostAndNeverLogged) {
     EXPECT_EQ(User().name, "Ada");
     EXPECT_THAT(host.logLines(), testing::Contains(HasSubstr(R"("accesstoken":"***")")));
     EXPECT_THAT(host.logLines(), testing::Each(testing::Not(HasSubstr("provider-token"))));
+    // The device id signs its guest in, and lets the device act on its accounts.
+    remote.reply("POST /login", "{}");
+    EXPECT_TRUE(succeeds(server, &Server::login, From::Guest, ""));
+    EXPECT_THAT(remote.lastRequest("POST /login").body, HasSubstr("test-device"));
+    EXPECT_THAT(host.logLines(), testing::Each(testing::Not(HasSubstr("test-device"))));
 }
 
 TEST_F(SignIn, AnAnswerWithoutATokenFailsAndChangesNothing) {

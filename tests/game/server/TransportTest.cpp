@@ -62,7 +62,9 @@ TEST_F(Transport, ABodyCarriesTheCommonParametersOrIsReplacedByThem) {
                   R"("tz":5,"udid":"test-device","uid":"77","version":"1.2.3"},"word":")"
                   "é\uFFFD\"}");
     EXPECT_EQ(request.headers.at("Content-Type"), "application/json");
-    EXPECT_EQ(host.logLines().back(), "request json: \n" + request.body);
+    std::string logged = request.body;
+    logged.replace(logged.find("test-device"), std::string("test-device").size(), "***");
+    EXPECT_EQ(host.logLines().back(), "request json: \n" + logged);
 }
 
 TEST_F(Transport, TheStatusAndTheBodyDecideTheOutcome) {
@@ -139,26 +141,26 @@ TEST_F(Transport, AnActionKeepsItsKeyUntilTheServerHasDecidedOnIt) {
     EXPECT_EQ(sendWith(key), body["commonParm"]["actionKey"]);
 }
 
-TEST_F(Transport, ASecondSendWhileTheFirstIsOutIsAnotherAction) {
+TEST_F(Transport, ASecondSendWhileTheFirstIsOutIsAnotherActionThatGoesOutOnceTheFirstHasItsReply) {
     ActionKey key;
     remote.hold("POST /path");
-    answer("", 502);
-    int replies = 0;
-    for (int tap = 0; tap < 2; ++tap) {
-        json body = {{"a", 1}};
-        server->post("/path", body, key, [&](bool, const json&) { ++replies; });
-    }
+    answer("{}");
+    std::vector<bool> outcomes;
+    // Each tap's key is read from the body that it sent.
+    std::vector<json> taps(2, json{{"a", 1}});
+    for (json& body : taps) server->post("/path", body, key, [&](bool ok, const json&) { outcomes.push_back(ok); });
+    const std::string first = taps[0]["commonParm"]["actionKey"];
+    const std::string second = taps[1]["commonParm"]["actionKey"];
+    EXPECT_NE(first, second);
+    remote.awaitReplies();
+    EXPECT_THAT(remote.requests("POST /path"), testing::SizeIs(1));
+
     remote.release("POST /path");
     remote.deliverReplies();
-    ASSERT_EQ(replies, 2);
-    const auto sent = remote.requests("POST /path");
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_NE(keyOf(sent[0]), keyOf(sent[1]));
-
-    // Both failed, and the next send repeats the later one.
-    json body = {{"a", 1}};
-    call<bool, json>(server, kPostAction, "/path", body, key);
-    EXPECT_EQ(keyOf(remote.lastRequest()), keyOf(sent[1]));
+    EXPECT_THAT(outcomes, ElementsAre(true, true));
+    std::vector<std::string> arrived;
+    for (const auto& request : remote.requests("POST /path")) arrived.push_back(keyOf(request));
+    EXPECT_THAT(arrived, ElementsAre(first, second));
 }
 
 using Reports = ServerFixture;
