@@ -15,6 +15,9 @@ using support::ServicesProcess;
 
 /// One connection to a fresh service, signed in.
 struct Player {
+    /// Of the one account, from the device that signed in to it.
+    inline static const json kCommon = {{"uid", "1"}, {"udid", "bench"}};
+
     Player() {
         client.set_ca_cert_path(services.certificate());
         client.set_keep_alive(true);
@@ -67,10 +70,12 @@ void keyedAgainstUnkeyedAction(benchmark::State& state) {
     double keyed = 0;
     double unkeyed = 0;
     size_t turn = 0;
+    const std::string unkeyedBody = json{{"commonParm", Player::kCommon}}.dump();
     for (auto _ : state) {
-        const json key = {{"commonParm", {{"uid", "1"}, {"actionKey", "bench-" + std::to_string(turn++)}}}};
+        json key = {{"commonParm", Player::kCommon}};
+        key["commonParm"]["actionKey"] = "bench-" + std::to_string(turn++);
         keyed += secondsOf([&] { player.post("/reward/gem", key.dump()); });
-        unkeyed += secondsOf([&] { player.post("/reward/gem", R"({"commonParm": {"uid": "1"}})"); });
+        unkeyed += secondsOf([&] { player.post("/reward/gem", unkeyedBody); });
     }
     state.counters["keyed action (us)"] = keyed / turn * 1e6;
     state.counters["figure: keyed / unkeyed action (target <= 1.5)"] = keyed / unkeyed;

@@ -39,6 +39,10 @@ constexpr const char* kSchema = R"(
         credential TEXT PRIMARY KEY,
         provider INTEGER NOT NULL,
         account INTEGER NOT NULL REFERENCES accounts);
+    CREATE TABLE IF NOT EXISTS sign_ins (
+        device TEXT NOT NULL,
+        account INTEGER NOT NULL REFERENCES accounts,
+        PRIMARY KEY (device, account)) WITHOUT ROWID;
 )";
 
 /// Files of the first version kept one credential in each account: a guest's, which is its device's, or the provider's
@@ -146,6 +150,14 @@ void Database::tieDevice(const std::string& device, int id) {
 
 void Database::addCredential(const std::string& credential, int provider, int id) {
     prepare(sql_, "INSERT INTO credentials VALUES (?, ?, ?)", credential, provider, id).exec();
+}
+
+void Database::addSignIn(const std::string& device, int id) {
+    prepare(sql_, "INSERT OR IGNORE INTO sign_ins VALUES (?, ?)", device, id).exec();
+}
+
+bool Database::hasSignedIn(const std::string& device, int id) {
+    return prepare(sql_, "SELECT 1 FROM sign_ins WHERE device = ? AND account = ?", device, id).executeStep();
 }
 
 void Database::save(const Account& account) {

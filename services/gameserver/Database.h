@@ -60,6 +60,9 @@ public:
     Account addAccount(const std::string& madeBy, const std::string& code);
     void tieDevice(const std::string& device, int id);
     void addCredential(const std::string& credential, int provider, int id);
+    /// Remembers that the device signed in to the account, which it then acts on.
+    void addSignIn(const std::string& device, int id);
+    bool hasSignedIn(const std::string& device, int id);
     void save(const Account& account);
 
     void addInvitation(const Invitation& invitation);

@@ -54,7 +54,7 @@ Route GameServer::forSender(Method method, const std::string& path, AccountEndpo
     const std::string route = (method == Method::Put ? "PUT " : "POST ") + path;
     return {method, path, [this, endpoint, route](const Request& request) {
                 return database_.transact([&] {
-                    Account account = accountOf(request.commonText("uid"));
+                    Account account = senderOf(request);
                     const std::string key = request.commonText("actionKey");
                     if (auto reply = replyToRepeat(key, account, route)) return std::move(*reply);
 
@@ -70,6 +70,15 @@ Account GameServer::accountOf(const std::string& uid) {
     auto account = database_.accountById(parseInteger("uid", uid, {}));
     if (!account) throw Refusal(Status::NotFound, "unknown user");
     return std::move(*account);
+}
+
+Account GameServer::senderOf(const Request& request) {
+    Account account = accountOf(request.commonText("uid"));
+    const std::string device = deviceOf(request.commonText("udid"));
+    if (device.empty() || !database_.hasSignedIn(device, account.id)) {
+        throw Refusal(Status::Forbidden, "this device has not signed in to that account");
+    }
+    return account;
 }
 
 std::optional<Json> GameServer::replyToRepeat(const std::string& key, const Account& account,

@@ -24,7 +24,8 @@ protected:
     /// Sends the action as the signed-in player's, named by the key.
     Json act(const Action& action, const std::string& key) {
         Json body = action.body;
-        body["commonParm"] = {{"uid", uid}, {"actionKey", key}};
+        body["commonParm"] = commonParameters();
+        body["commonParm"]["actionKey"] = key;
         return send(action.method, action.path, {}, body.dump());
     }
 
