@@ -28,6 +28,7 @@ struct Action {
     std::string route;  ///< Such as "POST /prop".
     std::time_t time;
     std::string reply;
+    std::optional<std::string> body;  ///< The request's own body; unknown for an action of an earlier file.
 };
 
 /// Everything that the game server remembers. Call the other operations from inside transact().
@@ -77,6 +78,9 @@ public:
     void forgetActionsBefore(std::time_t time);
 
 private:
+    /// Brings a file of an earlier version up to this one.
+    void upgrade();
+
     std::mutex mutex_;
     SQLite::Database sql_;
     int earlierLaunches_;

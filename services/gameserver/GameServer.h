@@ -35,8 +35,9 @@ private:
     Account accountOf(const std::string& uid);
     /// The account that the request names, which only a device that signed in to it may act on.
     Account senderOf(const Request& request);
-    /// The reply of an earlier request with this key. Refuses the key of another account or route.
-    std::optional<Json> replyToRepeat(const std::string& key, const Account& account, const std::string& route);
+    /// The reply of an earlier request with this key. Refuses the key of another account, route or own body.
+    std::optional<Json> replyToRepeat(const std::string& key, const Account& account, const std::string& route,
+                                      const std::string& body);
 
     // Configuration.cpp
     Json config() const;

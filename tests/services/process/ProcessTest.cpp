@@ -187,7 +187,7 @@ constexpr const char* kSecondTables = R"(
     PRAGMA user_version = 1;
 )";
 
-TEST_F(ServicesProgram, AfterAnEarlierFileADeviceActsOnlyOnTheAccountsThatItSignedInTo) {
+TEST_F(ServicesProgram, AfterAnEarlierFileADeviceActsOnlyOnItsAccountsAndAKeptKeyActsNoMore) {
     const support::ScratchFolder data;
     {
         SQLite::Database earlier((data.path() / "accounts.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -198,6 +198,8 @@ TEST_F(ServicesProgram, AfterAnEarlierFileADeviceActsOnlyOnTheAccountsThatItSign
                      "', 'GUESTS', 1, 300), ('" + google + "', 'GOOGLE', 0, 400)");
         earlier.exec("INSERT INTO devices VALUES ('" + phone + "', 1), ('" + firstCredential(0, "tablet") + "', 2)");
         earlier.exec("INSERT INTO credentials VALUES ('" + google + "', 1, 2)");
+        earlier.exec("INSERT INTO actions VALUES ('bought', 1, 'POST /prop', " + std::to_string(std::time(nullptr)) +
+                     ", '{\"coin\":200}')");
     }
     const ServicesProcess upgraded({.dataDirectory = data.path()});
     const auto statusOf = [&](const char* path, json body, const json& common) {
@@ -217,6 +219,12 @@ TEST_F(ServicesProgram, AfterAnEarlierFileADeviceActsOnlyOnTheAccountsThatItSign
             EXPECT_EQ(support::everythingIn(data.path()), before) << device << " for " << uid;
         }
     }
+
+    // The earlier file kept no parameters of the action that a key named.
+    const std::string before = support::everythingIn(data.path());
+    const json bought = {{"propId", 1}, {"count", 1}};
+    EXPECT_EQ(statusOf("/prop", bought, {{"udid", "phone"}, {"uid", "1"}, {"actionKey", "bought"}}), 422);
+    EXPECT_EQ(support::everythingIn(data.path()), before);
 }
 
 TEST_F(ServicesProgram, AStartThatCannotWorkSaysWhyInOneLine) {
