@@ -82,6 +82,24 @@ void keyedAgainstUnkeyedAction(benchmark::State& state) {
 }
 BENCHMARK(keyedAgainstUnkeyedAction)->Iterations(2000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+/// What the check of the sender's device costs a request that changes the account. The gem gift is checked; a report of
+/// the same account reads it alike, and is neither checked nor saved. So the gift's time over the report's holds the
+/// gift's save and its check, and the check is what it rose by when that came.
+void checkedActionAgainstReport(benchmark::State& state) {
+    Player player;
+    const std::string gems = json{{"commonParm", Player::kCommon}}.dump();
+    const std::string report = json{{"eventCode", "bench"}, {"commonParm", Player::kCommon}}.dump();
+    double action = 0;
+    double unchecked = 0;
+    for (auto _ : state) {
+        action += secondsOf([&] { player.post("/reward/gem", gems); });
+        unchecked += secondsOf([&] { player.post("/app/event", report); });
+    }
+    state.counters["checked action (us)"] = action / state.iterations() * 1e6;
+    state.counters["figure: checked action / unchecked report (target <= 1.5)"] = action / unchecked;
+}
+BENCHMARK(checkedActionAgainstReport)->Iterations(2000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 void firstStart(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
