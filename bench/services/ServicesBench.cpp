@@ -15,6 +15,9 @@ using support::ServicesProcess;
 
 /// One connection to a fresh service, signed in.
 struct Player {
+    /// Of the one account, from the device that signed in to it.
+    inline static const json kCommon = {{"uid", "1"}, {"udid", "bench"}};
+
     Player() {
         client.set_ca_cert_path(services.certificate());
         client.set_keep_alive(true);
@@ -67,15 +70,35 @@ void keyedAgainstUnkeyedAction(benchmark::State& state) {
     double keyed = 0;
     double unkeyed = 0;
     size_t turn = 0;
+    const std::string unkeyedBody = json{{"commonParm", Player::kCommon}}.dump();
     for (auto _ : state) {
-        const json key = {{"commonParm", {{"uid", "1"}, {"actionKey", "bench-" + std::to_string(turn++)}}}};
+        json key = {{"commonParm", Player::kCommon}};
+        key["commonParm"]["actionKey"] = "bench-" + std::to_string(turn++);
         keyed += secondsOf([&] { player.post("/reward/gem", key.dump()); });
-        unkeyed += secondsOf([&] { player.post("/reward/gem", R"({"commonParm": {"uid": "1"}})"); });
+        unkeyed += secondsOf([&] { player.post("/reward/gem", unkeyedBody); });
     }
     state.counters["keyed action (us)"] = keyed / turn * 1e6;
     state.counters["figure: keyed / unkeyed action (target <= 1.5)"] = keyed / unkeyed;
 }
 BENCHMARK(keyedAgainstUnkeyedAction)->Iterations(2000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+/// What the check of the sender's device costs a request that changes the account. The gem gift is checked; a report of
+/// the same account reads it alike, and is neither checked nor saved. So the gift's time over the report's holds the
+/// gift's save and its check, and the check is what it rose by when that came.
+void checkedActionAgainstReport(benchmark::State& state) {
+    Player player;
+    const std::string gems = json{{"commonParm", Player::kCommon}}.dump();
+    const std::string report = json{{"eventCode", "bench"}, {"commonParm", Player::kCommon}}.dump();
+    double action = 0;
+    double unchecked = 0;
+    for (auto _ : state) {
+        action += secondsOf([&] { player.post("/reward/gem", gems); });
+        unchecked += secondsOf([&] { player.post("/app/event", report); });
+    }
+    state.counters["checked action (us)"] = action / state.iterations() * 1e6;
+    state.counters["figure: checked action / unchecked report (target <= 1.5)"] = action / unchecked;
+}
+BENCHMARK(checkedActionAgainstReport)->Iterations(2000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void firstStart(benchmark::State& state) {
     double seconds = 0;

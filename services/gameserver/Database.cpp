@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
 
-// A write-ahead log keeps every commit through a kill without waiting for the disk.
+// A write-ahead log keeps every commit through a kill without waiting for the disk. Each table is made as it first was,
+// and kUpgrades changes it as the later versions did.
 constexpr const char* kSchema = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
@@ -39,6 +40,10 @@ constexpr const char* kSchema = R"(
         credential TEXT PRIMARY KEY,
         provider INTEGER NOT NULL,
         account INTEGER NOT NULL REFERENCES accounts);
+    CREATE TABLE IF NOT EXISTS sign_ins (
+        device TEXT NOT NULL,
+        account INTEGER NOT NULL REFERENCES accounts,
+        PRIMARY KEY (device, account)) WITHOUT ROWID;
 )";
 
 /// Files of the first version kept one credential in each account: a guest's, which is its device's, or the provider's
@@ -48,8 +53,14 @@ constexpr const char* kFromOneCredentialEach = R"(
     INSERT OR IGNORE INTO credentials
         SELECT credential, CAST(substr(credential, 1, instr(credential, ':') - 1) AS INTEGER), id
         FROM accounts WHERE credential NOT LIKE '0:%';
-    PRAGMA user_version = 1;
 )";
+
+/// Files of the second version kept no action's body. Such an action's key, which lives for a day, then names an action
+/// whose parameters are unknown: no repeat of it acts or gets its reply.
+constexpr const char* kWithActionBodies = "ALTER TABLE actions ADD COLUMN body TEXT;";
+
+/// In order: the one at index n brings a file of version n up to n + 1.
+constexpr const char* kUpgrades[] = {kFromOneCredentialEach, kWithActionBodies};
 
 /// The one list of an account's changing columns, for loading and saving alike.
 void forEachColumn(auto& account, auto visit) {
@@ -96,14 +107,18 @@ std::vector<Invitation> readInvitations(SQLite::Statement query) {
 Database::Database(const std::filesystem::path& path) try
     : sql_(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
     sql_.exec(kSchema);
-    if (sql_.execAndGet("PRAGMA user_version").getInt() == 0) {
-        SQLite::Transaction transaction(sql_);
-        sql_.exec(kFromOneCredentialEach);
-        transaction.commit();
-    }
+    upgrade();
     earlierLaunches_ = sql_.execAndGet("SELECT earlier FROM launches").getInt();
 } catch (const SQLite::Exception& error) {
     throw std::runtime_error("cannot use " + path.string() + ": " + error.what());
+}
+
+void Database::upgrade() {
+    SQLite::Transaction transaction(sql_);
+    const int version = sql_.execAndGet("PRAGMA user_version").getInt();
+    for (int step = version; step < std::ssize(kUpgrades); ++step) sql_.exec(kUpgrades[step]);
+    sql_.exec("PRAGMA user_version = " + std::to_string(std::max<int>(version, std::ssize(kUpgrades))));
+    transaction.commit();
 }
 
 std::optional<Account> Database::accountById(int id) {
@@ -148,6 +163,14 @@ void Database::addCredential(const std::string& credential, int provider, int id
     prepare(sql_, "INSERT INTO credentials VALUES (?, ?, ?)", credential, provider, id).exec();
 }
 
+void Database::addSignIn(const std::string& device, int id) {
+    prepare(sql_, "INSERT OR IGNORE INTO sign_ins VALUES (?, ?)", device, id).exec();
+}
+
+bool Database::hasSignedIn(const std::string& device, int id) {
+    return prepare(sql_, "SELECT 1 FROM sign_ins WHERE device = ? AND account = ?", device, id).executeStep();
+}
+
 void Database::save(const Account& account) {
     std::string assignments;
     forEachColumn(account, [&](const std::string& name, int64_t) {
@@ -188,12 +211,16 @@ int64_t Database::centsIssuedSince(std::time_t since) {
 std::optional<Action> Database::actionOf(const std::string& key) {
     SQLite::Statement query = prepare(sql_, "SELECT * FROM actions WHERE key = ?", key);
     if (!query.executeStep()) return std::nullopt;
-    return query.getColumns<Action, 5>();
+    Action action = query.getColumns<Action, 5>();
+    if (const SQLite::Column body = query.getColumn("body"); !body.isNull()) action.body = body.getString();
+    return action;
 }
 
 void Database::addAction(const Action& action) {
-    const auto& [key, account, route, time, reply] = action;
-    prepare(sql_, "INSERT INTO actions VALUES (?, ?, ?, ?, ?)", key, account, route, time, reply).exec();
+    const auto& [key, account, route, time, reply, body] = action;
+    constexpr const char* kInsert =
+        "INSERT INTO actions (key, account, route, time, reply, body) VALUES (?, ?, ?, ?, ?, ?)";
+    prepare(sql_, kInsert, key, account, route, time, reply, body.value()).exec();
 }
 
 void Database::forgetActionsBefore(std::time_t time) {

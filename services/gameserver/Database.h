@@ -28,6 +28,7 @@ struct Action {
     std::string route;  ///< Such as "POST /prop".
     std::time_t time;
     std::string reply;
+    std::optional<std::string> body;  ///< The request's own body; unknown for an action of an earlier file.
 };
 
 /// Everything that the game server remembers. Call the other operations from inside transact().
@@ -60,6 +61,9 @@ public:
     Account addAccount(const std::string& madeBy, const std::string& code);
     void tieDevice(const std::string& device, int id);
     void addCredential(const std::string& credential, int provider, int id);
+    /// Remembers that the device signed in to the account, which it then acts on.
+    void addSignIn(const std::string& device, int id);
+    bool hasSignedIn(const std::string& device, int id);
     void save(const Account& account);
 
     void addInvitation(const Invitation& invitation);
@@ -74,6 +78,9 @@ public:
     void forgetActionsBefore(std::time_t time);
 
 private:
+    /// Brings a file of an earlier version up to this one.
+    void upgrade();
+
     std::mutex mutex_;
     SQLite::Database sql_;
     int earlierLaunches_;

@@ -54,13 +54,14 @@ Route GameServer::forSender(Method method, const std::string& path, AccountEndpo
     const std::string route = (method == Method::Put ? "PUT " : "POST ") + path;
     return {method, path, [this, endpoint, route](const Request& request) {
                 return database_.transact([&] {
-                    Account account = accountOf(request.commonText("uid"));
+                    Account account = senderOf(request);
                     const std::string key = request.commonText("actionKey");
-                    if (auto reply = replyToRepeat(key, account, route)) return std::move(*reply);
+                    const std::string body = request.ownBody().dump();
+                    if (auto reply = replyToRepeat(key, account, route, body)) return std::move(*reply);
 
                     Json reply = (this->*endpoint)(request, account);
                     database_.save(account);
-                    if (!key.empty()) database_.addAction({key, account.id, route, now_(), reply.dump()});
+                    if (!key.empty()) database_.addAction({key, account.id, route, now_(), reply.dump(), body});
                     return reply;
                 });
             }};
@@ -72,8 +73,17 @@ Account GameServer::accountOf(const std::string& uid) {
     return std::move(*account);
 }
 
-std::optional<Json> GameServer::replyToRepeat(const std::string& key, const Account& account,
-                                              const std::string& route) {
+Account GameServer::senderOf(const Request& request) {
+    Account account = accountOf(request.commonText("uid"));
+    const std::string device = deviceOf(request.commonText("udid"));
+    if (device.empty() || !database_.hasSignedIn(device, account.id)) {
+        throw Refusal(Status::Forbidden, "this device has not signed in to that account");
+    }
+    return account;
+}
+
+std::optional<Json> GameServer::replyToRepeat(const std::string& key, const Account& account, const std::string& route,
+                                              const std::string& body) {
     // A game that lost a reply sends the request again within seconds; a day covers a phone left offline overnight.
     constexpr std::time_t kKeptSeconds = 24 * 60 * 60;
     constexpr size_t kLongestKey = 128;
@@ -85,6 +95,10 @@ std::optional<Json> GameServer::replyToRepeat(const std::string& key, const Acco
     if (!earlier) return std::nullopt;
     if (earlier->account != account.id) throw Refusal(Status::Forbidden, "that actionKey is another player's");
     if (earlier->route != route) throw Refusal(Status::Conflict, "that actionKey named an action of " + earlier->route);
+    if (earlier->body != body) {
+        const std::string parameters = earlier->body ? " with " + *earlier->body : " whose parameters were not kept";
+        throw Refusal(Status::UnprocessableContent, "that actionKey named " + route + parameters);
+    }
     return Json::parse(earlier->reply);
 }
 

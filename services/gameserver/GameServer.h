@@ -33,8 +33,11 @@ private:
     /// once: a repeat of the key gets the reply that the action got.
     Route forSender(Method method, const std::string& path, AccountEndpoint endpoint);
     Account accountOf(const std::string& uid);
-    /// The reply of an earlier request with this key. Refuses the key of another account or route.
-    std::optional<Json> replyToRepeat(const std::string& key, const Account& account, const std::string& route);
+    /// The account that the request names, which only a device that signed in to it may act on.
+    Account senderOf(const Request& request);
+    /// The reply of an earlier request with this key. Refuses the key of another account, route or own body.
+    std::optional<Json> replyToRepeat(const std::string& key, const Account& account, const std::string& route,
+                                      const std::string& body);
 
     // Configuration.cpp
     Json config() const;
@@ -44,9 +47,16 @@ private:
     int survivalScore(int level) const;
 
     // SignIn.cpp
+    struct SignedIn {
+        Account account;
+        bool isNew;
+    };
+
     Json login(const Request& request);
-    Json signInAsGuest(const std::string& device);
-    Json signInWith(int provider, const std::string& credential, const std::string& device);
+    SignedIn signInAsGuest(const std::string& device);
+    SignedIn signInWith(int provider, const std::string& credential, const std::string& device);
+    /// How the device with this id is known: by its guest's credential. Empty for an empty id.
+    static std::string deviceOf(const std::string& udid);
     /// A new account, which the device opens from now on unless it is empty.
     Account createAccount(const std::string& madeBy, const std::string& device);
     Json describe(const Account& account, bool isNew);

@@ -34,19 +34,24 @@ Json GameServer::login(const Request& request) {
     const std::string& secret = loginType == kGuest ? udid : request.text("accesstoken");
     if (secret.empty()) throw Refusal(Status::Unauthorized, "a sign-in needs a device id or a token");
 
-    // A device is known by its guest's credential.
-    const std::string device = udid.empty() ? "" : credentialFor(kGuest, udid);
-    if (loginType == kGuest) return signInAsGuest(device);
-    return signInWith(loginType, credentialFor(loginType, secret), device);
+    const std::string device = deviceOf(udid);
+    const SignedIn signedIn =
+        loginType == kGuest ? signInAsGuest(device) : signInWith(loginType, credentialFor(loginType, secret), device);
+    if (!device.empty()) database_.addSignIn(device, signedIn.account.id);
+    return describe(signedIn.account, signedIn.isNew);
 }
 
-Json GameServer::signInAsGuest(const std::string& device) {
-    if (const auto tied = database_.accountOfDevice(device)) return describe(*tied, false);
-    return describe(createAccount(device, device), true);
+std::string GameServer::deviceOf(const std::string& udid) {
+    return udid.empty() ? "" : credentialFor(kGuest, udid);
 }
 
-Json GameServer::signInWith(int provider, const std::string& credential, const std::string& device) {
-    if (const auto known = database_.accountByCredential(credential)) return describe(*known, false);
+GameServer::SignedIn GameServer::signInAsGuest(const std::string& device) {
+    if (auto tied = database_.accountOfDevice(device)) return {std::move(*tied), false};
+    return {createAccount(device, device), true};
+}
+
+GameServer::SignedIn GameServer::signInWith(int provider, const std::string& credential, const std::string& device) {
+    if (auto known = database_.accountByCredential(credential)) return {std::move(*known), false};
 
     // It takes the device's guest account on, unless that has this provider's already: another player of it on this
     // device, like one after a provider that made the device's account, gets an account of their own.
@@ -56,7 +61,7 @@ Json GameServer::signInWith(int provider, const std::string& credential, const s
     database_.addCredential(credential, provider, account.id);
     account.isGuest = false;
     database_.save(account);
-    return describe(account, !joins);
+    return {std::move(account), !joins};
 }
 
 Account GameServer::createAccount(const std::string& madeBy, const std::string& device) {

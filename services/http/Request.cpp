@@ -83,6 +83,13 @@ std::string Request::commonText(const char* key) const {
     return common.contains(key) ? asText(key, common[key]) : "";
 }
 
+Json Request::ownBody() const {
+    if (!has("commonParm")) return Json::object();
+    Json own = body_;
+    own.erase("commonParm");
+    return own;
+}
+
 const Json& Request::member(const char* key) const {
     if (!has(key)) refuse(key, "given");
     return body_[key];

@@ -14,7 +14,14 @@ namespace services {
 
 using Json = nlohmann::json;
 
-enum class Status { BadRequest = 400, Unauthorized = 401, Forbidden = 403, NotFound = 404, Conflict = 409 };
+enum class Status {
+    BadRequest = 400,
+    Unauthorized = 401,
+    Forbidden = 403,
+    NotFound = 404,
+    Conflict = 409,
+    UnprocessableContent = 422,
+};
 
 /// Thrown by a handler to answer with a client error.
 struct Refusal : std::runtime_error {
@@ -53,6 +60,8 @@ public:
 
     /// One of the common parameters, which stand under "commonParm" or are the whole body. Empty when absent.
     std::string commonText(const char* key) const;
+    /// The body without the common parameters: what the client asks for, the same at every send of one request.
+    Json ownBody() const;
 
 private:
     const Json& member(const char* key) const;

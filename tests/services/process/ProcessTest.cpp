@@ -54,7 +54,7 @@ TEST_F(ServicesProgram, EverythingOutlivesAKill) {
     post("/checkIn", {{"type", 0}});
     post("/open", {{"type", 1}});
     post("/login", {{"loginType", 0}, {"commonParm", {{"udid", "friend"}}}});
-    post("/checkCode", {{"userCode", code}, {"commonParm", {{"uid", "2"}}}});
+    post("/checkCode", {{"userCode", code}, {"commonParm", {{"uid", "2"}, {"udid", "friend"}}}});
 
     const auto snapshot = [&] {
         json challenge = post("/open", {{"type", 0}});
@@ -97,7 +97,9 @@ TEST_F(ServicesProgram, APropIsSpentOnceHoweverManyAskAtOnce) {
     std::vector<std::future<int>> statuses;
     for (int i = 0; i < 12; ++i) {
         statuses.push_back(std::async(std::launch::async, [&] {
-            return connect().Put("/prop", R"({"propId": 1, "commonParm": {"uid": "1"}})", kJson)->status;
+            return connect()
+                .Put("/prop", R"({"propId": 1, "commonParm": {"uid": "1", "udid": "phone"}})", kJson)
+                ->status;
         }));
     }
     EXPECT_EQ(std::ranges::count_if(statuses, [](auto& status) { return status.get() == 200; }), owned);
@@ -169,6 +171,60 @@ TEST_F(ServicesProgram, AnEarlierFileKeepsItsAccounts) {
     EXPECT_EQ(signInWith(2, "facebook-token")["uid"], 1);
     EXPECT_EQ(signInWith(0, "")["uid"], 1);
     EXPECT_EQ(support::accountsIn(data.path()), 2);
+}
+
+/// What the second files added: the devices and provider credentials of the accounts, and the keyed actions.
+constexpr const char* kSecondTables = R"(
+    CREATE TABLE actions (
+        key TEXT PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts,
+        route TEXT NOT NULL, time INTEGER NOT NULL, reply TEXT NOT NULL);
+    CREATE TABLE devices (device TEXT PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts);
+    CREATE TABLE credentials (
+        credential TEXT PRIMARY KEY,
+        provider INTEGER NOT NULL,
+        account INTEGER NOT NULL REFERENCES accounts);
+    PRAGMA user_version = 1;
+)";
+
+TEST_F(ServicesProgram, AfterAnEarlierFileADeviceActsOnlyOnItsAccountsAndAKeptKeyActsNoMore) {
+    const support::ScratchFolder data;
+    {
+        SQLite::Database earlier((data.path() / "accounts.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        earlier.exec(kFirstAccounts);
+        earlier.exec(kSecondTables);
+        const std::string phone = firstCredential(0, "phone"), google = firstCredential(1, "secret-token");
+        earlier.exec("INSERT INTO accounts (credential, code, is_guest, coins) VALUES ('" + phone +
+                     "', 'GUESTS', 1, 300), ('" + google + "', 'GOOGLE', 0, 400)");
+        earlier.exec("INSERT INTO devices VALUES ('" + phone + "', 1), ('" + firstCredential(0, "tablet") + "', 2)");
+        earlier.exec("INSERT INTO credentials VALUES ('" + google + "', 1, 2)");
+        earlier.exec("INSERT INTO actions VALUES ('bought', 1, 'POST /prop', " + std::to_string(std::time(nullptr)) +
+                     ", '{\"coin\":200}')");
+    }
+    const ServicesProcess upgraded({.dataDirectory = data.path()});
+    const auto statusOf = [&](const char* path, json body, const json& common) {
+        body["commonParm"] = common;
+        return connect(upgraded).Post(path, body.dump(), kJson)->status;
+    };
+    ASSERT_EQ(statusOf("/login", {{"loginType", 0}}, {{"udid", "phone"}}), 200);
+    ASSERT_EQ(statusOf("/login", {{"loginType", 1}, {"accesstoken", "secret-token"}}, {{"udid", "tablet"}}), 200);
+
+    const std::tuple<const char*, const char*, int> senders[] = {
+        {"phone", "1", 200}, {"tablet", "2", 200}, {"tablet", "1", 403}, {"phone", "2", 403}, {"laptop", "1", 403}};
+    for (const auto& [device, uid, status] : senders) {
+        const std::string before = support::everythingIn(data.path());
+        EXPECT_EQ(statusOf("/reward/gem", json::object(), {{"udid", device}, {"uid", uid}}), status)
+            << device << " for " << uid;
+        if (status != 200) {
+            EXPECT_EQ(support::everythingIn(data.path()), before) << device << " for " << uid;
+        }
+    }
+
+    // The earlier file kept no parameters of the action that a key named.
+    const std::string before = support::everythingIn(data.path());
+    const json bought = {{"propId", 1}, {"count", 1}};
+    EXPECT_EQ(statusOf("/prop", bought, {{"udid", "phone"}, {"uid", "1"}, {"actionKey", "bought"}}), 422);
+    EXPECT_EQ(support::everythingIn(data.path()), before);
 }
 
 TEST_F(ServicesProgram, AStartThatCannotWorkSaysWhyInOneLine) {

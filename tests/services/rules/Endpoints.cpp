@@ -13,7 +13,7 @@ Json Endpoints::get(const std::string& path, Request::Query query) {
 }
 
 Json Endpoints::post(const std::string& path, Json body, Method method) {
-    body["commonParm"] = {{"uid", uid}};
+    body["commonParm"] = commonParameters();
     return send(method, path, {}, body.dump());
 }
 
@@ -27,11 +27,12 @@ Json Endpoints::send(Method method, const std::string& path, Request::Query quer
     throw std::logic_error("no route for " + path);
 }
 
-Json Endpoints::signIn(const std::string& device, const std::optional<std::string>& token, int provider) {
-    Json body = {{"loginType", token ? provider : 0}, {"commonParm", {{"udid", device}}}};
+Json Endpoints::signIn(const std::string& from, const std::optional<std::string>& token, int provider) {
+    Json body = {{"loginType", token ? provider : 0}, {"commonParm", {{"udid", from}}}};
     if (token) body["accesstoken"] = *token;
     Json account = send(Method::Post, "/login", {}, body.dump());
     uid = account.at("uid").dump();
+    device = from;
     return account;
 }
 

@@ -21,10 +21,13 @@ class RepeatedActions : public Endpoints {
 protected:
     RepeatedActions() { signIn("phone"); }
 
-    /// Sends the action as the signed-in player's, named by the key.
+    /// Sends the action as the signed-in player's, named by the key. The common parameters differ at each send, as
+    /// the game's clock goes on.
     Json act(const Action& action, const std::string& key) {
         Json body = action.body;
-        body["commonParm"] = {{"uid", uid}, {"actionKey", key}};
+        body["commonParm"] = commonParameters();
+        body["commonParm"]["actionKey"] = key;
+        body["commonParm"]["ts"] = std::to_string(now + sends_++);
         return send(action.method, action.path, {}, body.dump());
     }
 
@@ -34,6 +37,9 @@ protected:
         described.erase("firstLogin");
         return described;
     }
+
+private:
+    int sends_ = 0;
 };
 
 class EachAction : public RepeatedActions, public testing::WithParamInterface<Action> {};
@@ -72,6 +78,54 @@ TEST_F(RepeatedActions, AKeyServesOnlyItsAccountAndRoute) {
     EXPECT_EQ(other["coin"], tuning.newAccount.coins);
     EXPECT_EQ(other["propInfo"][0]["num"], tuning.newAccount.props[0]);
     EXPECT_EQ(account(), mine);
+}
+
+/// The reason for which `call` is refused with 422.
+std::string editRefusalOf(const std::function<void()>& call) try {
+    call();
+    return "acted";
+} catch (const Refusal& refusal) {
+    EXPECT_EQ(refusal.status, Status::UnprocessableContent) << refusal.what();
+    return refusal.what();
+}
+
+TEST_F(RepeatedActions, AKeyNamesOneActionWithItsOwnParameters) {
+    const Json ada = signIn("adas-phone");
+    const Json bob = signIn("bobs-phone");
+    const auto inviteesOf = [&](const Json& inviter) {
+        return get("/inviteLog/" + inviter["uid"].dump(), {{"pageNum", "1"}, {"pageSize", "9"}})["inviteeInfos"].size();
+    };
+    signIn("phone");
+    const std::pair<Action, Json> edits[] = {
+        {kBuy, {{"propId", 2}, {"count", 1}}},
+        {kBuy, {{"propId", 1}, {"count", 2}}},
+        {{"EnterCode", Method::Post, "/checkCode", {{"userCode", ada["userCode"]}}}, {{"userCode", bob["userCode"]}}},
+    };
+    int keys = 0;
+    for (const auto& [action, edited] : edits) {
+        SCOPED_TRACE(edited.dump());
+        const std::string key = "key " + std::to_string(keys++);
+        const Json reply = act(action, key);
+        const Json after = account();
+        const Action editedAction{action.name, action.method, action.path, edited};
+        EXPECT_THAT(editRefusalOf([&] { act(editedAction, key); }),
+                    testing::AllOf(testing::HasSubstr(action.path), testing::HasSubstr(action.body.dump())));
+        EXPECT_EQ(account(), after);
+        EXPECT_EQ(act(action, key), reply);
+    }
+    EXPECT_EQ(inviteesOf(ada), 1u);
+    EXPECT_EQ(inviteesOf(bob), 0u);
+
+    // Without members of its own, an action sends the common parameters as its whole body.
+    Json common = commonParameters();
+    common["actionKey"] = "gems";
+    common["ts"] = "1";
+    const Json gems = send(Method::Post, "/reward/gem", {}, common.dump());
+    const Json after = account();
+    common["ts"] = "2";
+    EXPECT_EQ(send(Method::Post, "/reward/gem", {}, common.dump()), gems);
+    EXPECT_EQ(act({"GiftGems", Method::Post, "/reward/gem", Json::object()}, "gems"), gems);
+    EXPECT_EQ(account(), after);
 }
 
 TEST_F(RepeatedActions, ARefusedActionLeavesItsKeyFree) {
