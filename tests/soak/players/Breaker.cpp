@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 #include "Classes/Node/Home/ForceUpdateWindow.h"
 #include "Classes/Node/Play/KeyboardNode.h"
@@ -48,9 +49,6 @@ constexpr const char* kRoutes[] = {
     "GET /inviteLog*",
 };
 
-/// Routes whose replies, however wrong, change no counter of the game's.
-constexpr std::string_view kHarmlessRoutes[] = {"POST /4", "GET /prompt", "GET /words"};
-
 /// The routes whose requests a window sends, again at its player's tap or by itself after a failure.
 constexpr std::string_view kWindowRoutes[] = {"POST /reward/gem", "POST /checkIn", "POST /prop", "POST /luckyWheel",
                                               "POST /checkCode"};
@@ -66,10 +64,6 @@ BadNetwork::Faults networkFaults() {
 int faultRarity(int seed) {
     constexpr int kSpread = 11;
     return 4 + seed * 7 % kSpread;
-}
-
-bool changesNoCounter(const std::string& route) {
-    return std::ranges::find(kHarmlessRoutes, route) != std::end(kHarmlessRoutes);
 }
 
 /// The running play screen sends the report of a won level and the use of a prop, for the level that it plays; a gift
@@ -134,9 +128,11 @@ support::Holdings Breaker::countersOfTheGame() {
 
 void Breaker::beforeFrame() {
     PlayDriver::beforeFrame();
-    network_.frameBegins(++frame_);
+    // Numbered by the frames that the game plays.
+    if (std::exchange(playing_, director().isAnimating())) ++frame_;
+    network_.frameBegins(frame_);
     ledger_.frameBegins(frame_);
-    if (application_ && ledger_.gameKnowsAll() && ledger_.booked() != bookedAtLastCheck_) {
+    if (application_ && ledger_.atRest() && ledger_.booked() != bookedAtLastCheck_) {
         bookedAtLastCheck_ = ledger_.booked();
         expectTheServicesCounters();
     }
@@ -144,7 +140,8 @@ void Breaker::beforeFrame() {
 
 std::string Breaker::tally() const {
     return "Network faults: " + network_.tally() + ". " + ledger_.tally() + "; " + std::to_string(gameChecks_) +
-           " checks of the game's counters";
+           " checks of the game's counters at rest, " + std::to_string(excusedChecks_) +
+           " of them apart after a made-up reply";
 }
 
 /// Before the game's sign-in has answered, it shows what it last stored, and nothing that it does not know.
@@ -156,8 +153,24 @@ void Breaker::expectTheServicesCounters() {
     const support::Holdings shown = countersOfTheGame();
     if (!held || shown.gameLevel == Player::kUnknown || shown.gems == Player::kUnknown) return;
     ++gameChecks_;
-    if (shown == *held) return;
-    fail("Told all that the services did, the game shows " + toText(shown) + " while they hold " + toText(*held));
+    if (shown == *held) return ledger_.agreed();
+    if (ledger_.excused()) {
+        ++excusedChecks_;
+        return;
+    }
+    std::string onScreen;
+    for (const std::string& text : texts()) onScreen += " [" + text + "]";
+    throw std::runtime_error("At rest, the game shows " + toText(shown) + " while the services hold " + toText(*held) +
+                             " for account " + uid + ". On screen:" + onScreen + "\n" + ledger_.sinceAgreement());
+}
+
+void Breaker::comeToRest() {
+    constexpr float kMostSeconds = 60;
+    for (float waited = 0; !ledger_.atRest(); waited += director().getAnimationInterval()) {
+        if (waited > kMostSeconds) fail("The game never came to rest. " + tally());
+        step();
+    }
+    expectTheServicesCounters();
 }
 
 Vec2 Breaker::anywhere() {
@@ -272,7 +285,6 @@ void Breaker::visitTheBackground() {
 
 void Breaker::breakARoute() {
     const std::string route = anyOf(kRoutes);
-    if (!changesNoCounter(route)) ledger_.gameMayLag();
     switch (below(4)) {
         case 0:
             return server.handle(route, [this, reply = support::Reply{oneIn(2) ? "{}" : "<html>",
@@ -287,10 +299,12 @@ void Breaker::breakARoute() {
             server.forward(
                 route, services.origin(), services.certificate(),
                 [this, random = std::mt19937(random_()), rarity = 2u + below(20)](support::Reply& reply) mutable {
-                    ledger_.replyIsNotTheirs();
                     json body = json::parse(reply.body, nullptr, false);
                     if (body.is_discarded()) return;
+                    const json theirs = body;
                     garble(body, random, rarity);
+                    if (body == theirs) return;
+                    ledger_.replyIsNotTheirs();
                     reply.body = body.dump();
                 });
     }

@@ -9,8 +9,8 @@
 #include "driver/PlayDriver.h"
 
 /// A player who does anything at any time, on a phone whose services, network and host misbehave. All follows from
-/// the seed. Each frame it checks that the services took no action twice, and that the game, when it has been told
-/// all that they did, shows what they hold.
+/// the seed. Each frame it checks that the services took no action twice, and that the game, at rest after an action
+/// has settled, shows what they hold.
 class Breaker : public support::PlayDriver {
 public:
     /// QUORLIX_NETWORK, when set, limits the network's faults: "none", or "harmless" for those that never lose a reply
@@ -26,6 +26,8 @@ public:
     void rampage(int gameSeconds);
     /// The services and the host behave again, and answer what they still owe.
     void stopFaults();
+    /// Plays frames until the game is at rest, and checks its counters then. Throws when it never comes to rest.
+    void comeToRest();
     /// What the network did, and what the services did with it.
     std::string tally() const;
     /// Taps ways out until the home screen is ready, or the forced update holds it. Throws when it is stuck.
@@ -61,7 +63,9 @@ private:
     BadNetwork network_;
     Ledger ledger_;
     int frame_ = 0;
+    bool playing_ = false;
     int bookedAtLastCheck_ = 0;
     int gameChecks_ = 0;
+    int excusedChecks_ = 0;
     engine::Application* application_ = nullptr;
 };
