@@ -16,6 +16,7 @@
 #include "data/User.h"
 #include "engine/app/Lifecycle.h"
 #include "engine/base/Clock.h"
+#include "server/Server.h"
 #include "uikit/Mask.h"
 #include "uikit/Screen.h"
 
@@ -52,6 +53,16 @@ constexpr const char* kRoutes[] = {
 /// The routes whose requests a window sends, again at its player's tap or by itself after a failure.
 constexpr std::string_view kWindowRoutes[] = {"POST /reward/gem", "POST /checkIn", "POST /prop", "POST /luckyWheel",
                                               "POST /checkCode"};
+
+/// A friend who plays on a phone of her own, and whose account the player may sign in to from this one.
+constexpr const char* kFriendsPhone = "friends-phone";
+constexpr const char* kFriendsToken = "friends-token";
+constexpr const char* kFriendsAnswer = R"({"accessToken":"friends-token","name":"Bea","avatar":""})";
+constexpr int kFriendsLevel = 6;
+
+/// How long after a reply lost behind an action the player is quick to leave, in frames that the game plays: as long
+/// as the slowest screen waits before it sends again.
+constexpr int kDoubtFrames = 600;
 
 BadNetwork::Faults networkFaults() {
     const char* chosen = std::getenv("QUORLIX_NETWORK");
@@ -106,7 +117,10 @@ Breaker::Breaker(int seed, const Options& phone)
               return screens;
           }) {
     // Most players have come some way, so that the time is not all spent in the tutorial.
-    if (!oneIn(4)) signIn(2 + below(12));
+    if (!oneIn(4)) {
+        makeAFriendsAccount();
+        signIn(2 + below(12));
+    }
     if (oneIn(3)) breakARoute();
     network_.unleash();
     application_ = &launch();
@@ -124,6 +138,16 @@ support::Holdings Breaker::countersOfTheGame() {
             .hammers = *player.propCount(Prop::Type::Hammer),
             .magicWands = *player.propCount(Prop::Type::MagicWand),
             .refreshes = *player.propCount(Prop::Type::Refresh)};
+}
+
+/// The friend's account, made on her phone.
+void Breaker::makeAFriendsAccount() {
+    host.setResult("getUDID", kFriendsPhone);
+    await([](auto done) { Server::getServer()->login(User::LoginFrom::Google, kFriendsToken, done); });
+    while (Player::getPlayer()->level < kFriendsLevel) {
+        await([](auto done) { Server::getServer()->mission(0, true, [done](bool ok, int, float) { done(ok); }); });
+    }
+    host.setResult("getUDID", support::RecordingHost::kDeviceId);
 }
 
 void Breaker::beforeFrame() {
@@ -187,7 +211,13 @@ void Breaker::rampage(int gameSeconds) {
     }
 }
 
+bool Breaker::inDoubt() const {
+    const std::optional<int> lost = ledger_.lastLoss();
+    return network_.holdsLateReplies() || (lost && frame_ - *lost < kDoubtFrames);
+}
+
 void Breaker::makeAMove() {
+    if (inDoubt() && oneIn(3)) return oneIn(4) ? signInElsewhere() : tapAWayOut();
     const std::pair<int, Callback> kMoves[] = {
         {22, [&] { tapAButton(); }},
         {25, [&] { playATurn(); }},
@@ -315,17 +345,43 @@ void Breaker::mendRoutes() {
     for (const char* route : kRoutes) server.release(route);
 }
 
+/// The provider's answer: the account that this phone's player has with it, or the friend's.
+std::string Breaker::anAccountOfTheProvider() {
+    return oneIn(3) ? kFriendsAnswer : support::RecordingHost::kProviderAnswer;
+}
+
 void Breaker::upsetTheHost() {
     constexpr std::array kAnswers{Answer::Yes, Answer::Yes, Answer::No, Answer::Later};
     host.setAdAnswer(anyOf(kAnswers));
     host.setShareAnswer(anyOf(kAnswers));
-    host.setLoginAnswer(anyOf(kAnswers));
+    host.setLoginAnswer(anyOf(kAnswers), anAccountOfTheProvider());
 }
 
 void Breaker::answerForTheHost(bool yes) {
     host.answerAd(yes);
     host.answerShare(yes);
-    host.answerLogin(oneIn(2) ? zr::Bridge::LoginWith::Google : zr::Bridge::LoginWith::Facebook, yes);
+    host.answerLogin(oneIn(2) ? zr::Bridge::LoginWith::Google : zr::Bridge::LoginWith::Facebook, yes,
+                     anAccountOfTheProvider());
+}
+
+/// Heads for a sign-in to the friend's account, from the settings or the challenge's offer, out of what is open first.
+void Breaker::signInElsewhere() {
+    constexpr int kMostSteps = 6;
+    host.setLoginAnswer(Answer::Yes, kFriendsAnswer);
+    for (int steps = 0; steps < kMostSteps; ++steps) {
+        if (sees("LOGIN WITH GOOGLE")) return tapText("LOGIN WITH GOOGLE");
+        const bool atHome = runningSceneAs<LoadingScene>() && !find<kv::Mask>();
+        if (seesPicture("icon_profile.png")) {
+            tapPicture("icon_profile.png");
+        } else if (sees("GET LUCKY MONEY")) {
+            tapText("GET LUCKY MONEY");
+        } else if (atHome && seesPicture("icon_setting.png")) {
+            tapPicture(oneIn(2) || !seesPicture("icon_challenge.png") ? "icon_setting.png" : "icon_challenge.png");
+        } else {
+            tapAWayOut();
+        }
+        advance(0.5f);
+    }
 }
 
 void Breaker::stopFaults() {

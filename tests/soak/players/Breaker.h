@@ -10,7 +10,8 @@
 
 /// A player who does anything at any time, on a phone whose services, network and host misbehave. All follows from
 /// the seed. Each frame it checks that the services took no action twice, and that the game, at rest after an action
-/// has settled, shows what they hold.
+/// has settled, shows what they hold. While a reply is lost or late it is quick to close windows, leave screens and
+/// sign in to a friend's account.
 class Breaker : public support::PlayDriver {
 public:
     /// QUORLIX_NETWORK, when set, limits the network's faults: "none", or "harmless" for those that never lose a reply
@@ -50,6 +51,10 @@ private:
     void startAGame();
     void visitTheBackground();
     void tapAWayOut();
+    bool inDoubt() const;
+    void signInElsewhere();
+    void makeAFriendsAccount();
+    std::string anAccountOfTheProvider();
 
     void beforeFrame() override;
     void expectTheServicesCounters();

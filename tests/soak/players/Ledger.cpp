@@ -64,18 +64,19 @@ std::set<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
+/// The lines of `text` that `other` lacks, each after `prefix`.
+std::string linesMissingIn(const std::string& other, const std::string& text, const std::string& prefix = "") {
+    const std::set<std::string> others = linesOf(other);
+    std::string missing;
+    for (const std::string& line : linesOf(text)) {
+        if (!others.contains(line)) missing += prefix + line + "\n";
+    }
+    return missing;
+}
+
 /// The lines that went, and those that came in their place.
 std::string changedLines(const std::string& before, const std::string& after) {
-    const std::set<std::string> old = linesOf(before);
-    const std::set<std::string> now = linesOf(after);
-    std::string changed;
-    for (const std::string& line : old) {
-        if (!now.contains(line)) changed += "    - " + line + "\n";
-    }
-    for (const std::string& line : now) {
-        if (!old.contains(line)) changed += "    + " + line + "\n";
-    }
-    return changed;
+    return linesMissingIn(after, before, "    - ") + linesMissingIn(before, after, "    + ");
 }
 
 /// What a reply shows the player of its action, and the services' column that the action changed by as much, or to
@@ -94,7 +95,7 @@ constexpr Shown kShown[] = {
     {"POST /game/levelEnd", "gameLevel", "game_level", true},
 };
 
-/// The column's sum over the accounts.
+/// The column's sum over the rows.
 int64_t sumOf(const std::string& rows, const std::string& column) {
     int64_t sum = 0;
     const std::string key = " " + column + "=";
@@ -276,8 +277,10 @@ void Ledger::expectTheReplyToShow(const Trip& trip, const Outcome& reply, const 
     if (!reply.reply.is_object()) return;
     for (const Shown& shown : kShown) {
         if (shown.route != route || !reply.reply.contains(shown.member)) continue;
-        const auto [before, after] =
-            std::pair(sumOf(action.outcome.before, shown.column), sumOf(action.outcome.after, shown.column));
+        // Over the accounts that the action changed.
+        const Outcome& first = action.outcome;
+        const int64_t before = sumOf(linesMissingIn(first.after, first.before), shown.column);
+        const int64_t after = sumOf(linesMissingIn(first.before, first.after), shown.column);
         const int64_t did = shown.isTotal ? after : after - before;
         if (!reply.reply[shown.member].is_number() || reply.reply[shown.member].get<int64_t>() != did) {
             throw std::runtime_error("The services' reply to a repeat of " + trip.action + " shows " + shown.member +
@@ -293,6 +296,7 @@ void Ledger::note(const Trip& trip, const Outcome& outcome) {
     if (outcome.acted) {
         actsSinceAgreement_.emplace_back(trip, outcome);
         if (actsSinceAgreement_.size() > kActsShown) actsSinceAgreement_.pop_front();
+        if (!outcome.decided) lastLoss_ = frame_;
     }
     if (carriesCounters(trip.request) || outcome.acted) {
         const auto later =

@@ -59,6 +59,8 @@ public:
     bool excused() const;
     /// Whether the game has been told all that the services did, and nothing else: then its counters are theirs.
     bool gameKnowsAll() const { return atRest() && !excused(); }
+    /// The frame of the last request that the services acted on and whose reply left the game undecided.
+    std::optional<int> lastLoss() const { return lastLoss_; }
     /// The game's counters and the services' agree now: what they did so far is behind.
     void agreed() { actsSinceAgreement_.clear(); }
     /// The requests that changed the account since the last agreement, with what became of their replies.
@@ -143,6 +145,7 @@ private:
     std::optional<int> lastUndecidedRead_;
     /// The last frame in which the game read a made-up reply, since the last sign-in that the services answered.
     std::optional<int> madeUpRead_;
+    std::optional<int> lastLoss_;
     std::deque<std::pair<Trip, Outcome>> actsSinceAgreement_;
     int booked_ = 0;
     int acted_ = 0;
