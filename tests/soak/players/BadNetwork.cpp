@@ -20,6 +20,12 @@ constexpr std::pair<Fate, int> kHarmless[] = {{Fate::Late, 4}, {Fate::CutBefore,
 constexpr std::pair<Fate, int> kAll[] = {
     {Fate::Late, 4}, {Fate::CutBefore, 2}, {Fate::GatewayDown, 2}, {Fate::LostToTheGateway, 3}, {Fate::CutAfter, 3}};
 
+constexpr std::pair<Fate, const char*> kNames[] = {{Fate::Late, "late"},
+                                                   {Fate::CutBefore, "cut before"},
+                                                   {Fate::GatewayDown, "5xx"},
+                                                   {Fate::LostToTheGateway, "502 after"},
+                                                   {Fate::CutAfter, "cut after"}};
+
 template <std::size_t kCount>
 Fate weighted(const std::pair<Fate, int> (&fates)[kCount], unsigned draw) {
     int total = 0;
@@ -33,13 +39,18 @@ Fate weighted(const std::pair<Fate, int> (&fates)[kCount], unsigned draw) {
 
 }  // namespace
 
+std::string_view nameOf(Fate fate) {
+    const auto named = std::ranges::find(kNames, fate, &std::pair<Fate, const char*>::first);
+    return named == std::end(kNames) ? "delivered" : named->second;
+}
+
 BadNetwork::BadNetwork(support::ScriptedServer& server, unsigned seed, Faults faults, int rarity)
     : server_(server), seed_(seed), faults_(faults), rarity_(rarity) {
     interfere();
 }
 
-BadNetwork::BadNetwork(support::ScriptedServer& server, std::function<Fate(const Request&)> imposed)
-    : server_(server), imposed_(std::move(imposed)) {
+BadNetwork::BadNetwork(support::ScriptedServer& server, std::function<Fate(const Request&)> imposed, int lateFrames)
+    : server_(server), imposed_(std::move(imposed)), lateFrames_(lateFrames) {
     active_ = true;
     interfere();
 }
@@ -56,13 +67,14 @@ void BadNetwork::interfere() {
     server_.cutIn("*", meets(Fate::GatewayDown), Reply{.status = 503});
     server_.spoilReplies("*", meets(Fate::LostToTheGateway), Reply{.status = 502});
     server_.spoilReplies("*", meets(Fate::CutAfter), Reply{.reset = true});
-    server_.holdReplies("*", [this](const Request& request) { return isLate(request); });
+    server_.holdReplies("*", [this](const Request& request) { return holdsTheReplyTo(request.arrival); });
 }
 
 void BadNetwork::calm() {
     active_ = false;
     {
         const std::scoped_lock lock(mutex_);
+        for (const auto arrival : late_ | std::views::keys) letGo_[arrival] = frame_;
         late_.clear();
     }
     server_.reconsiderHolds();
@@ -70,6 +82,16 @@ void BadNetwork::calm() {
 
 void BadNetwork::frameBegins(int frame) {
     frame_ = frame;
+    {
+        const std::scoped_lock lock(mutex_);
+        const auto now = std::chrono::steady_clock::now();
+        std::erase_if(late_, [&](const auto& entry) {
+            const auto& [arrival, lateness] = entry;
+            if (frame < lateness.dueFrame && now < lateness.deadline) return false;
+            letGo_[arrival] = frame;
+            return true;
+        });
+    }
     server_.reconsiderHolds();
 }
 
@@ -84,12 +106,18 @@ bool BadNetwork::holdsLateReplies() const {
     return !late_.empty();
 }
 
+bool BadNetwork::holdsTheReplyTo(std::size_t arrival) const {
+    const std::scoped_lock lock(mutex_);
+    return late_.contains(arrival);
+}
+
+std::optional<int> BadNetwork::letGoAt(std::size_t arrival) const {
+    const std::scoped_lock lock(mutex_);
+    const auto found = letGo_.find(arrival);
+    return found == letGo_.end() ? std::nullopt : std::optional(found->second);
+}
+
 std::string BadNetwork::tally() const {
-    constexpr std::pair<Fate, const char*> kNames[] = {{Fate::Late, "late"},
-                                                       {Fate::CutBefore, "cut before"},
-                                                       {Fate::GatewayDown, "5xx"},
-                                                       {Fate::LostToTheGateway, "502 after"},
-                                                       {Fate::CutAfter, "cut after"}};
     const std::scoped_lock lock(mutex_);
     std::string text;
     for (const auto& [fate, name] : kNames) {
@@ -108,7 +136,8 @@ Fate BadNetwork::decide(const Request& request) {
 Fate BadNetwork::draw(const Request& request) {
     if (imposed_) {
         const Fate fate = active_ ? imposed_(request) : Fate::Delivered;
-        return fate == Fate::Late ? Fate::Delivered : fate;
+        if (fate == Fate::Late) holdLate(request, lateFrames_);
+        return fate;
     }
     const std::string route = request.method + " " + request.path;
     std::seed_seq seeds{seed_, static_cast<unsigned>(std::hash<std::string>{}(route)),
@@ -118,17 +147,11 @@ Fate BadNetwork::draw(const Request& request) {
     const Fate fate = faults_ == Faults::All ? weighted(kAll, random()) : weighted(kHarmless, random());
     if (fate == Fate::Late) {
         if (late_.size() >= kMostLateAtOnce) return Fate::Delivered;
-        late_[request.arrival] = {frame_ + 1 + static_cast<int>(random() % kMostLateFrames),
-                                  std::chrono::steady_clock::now() + kMostLateTime};
+        holdLate(request, 1 + static_cast<int>(random() % kMostLateFrames));
     }
     return fate;
 }
 
-bool BadNetwork::isLate(const Request& request) {
-    const std::scoped_lock lock(mutex_);
-    const auto late = late_.find(request.arrival);
-    if (late == late_.end()) return false;
-    if (frame_ < late->second.dueFrame && std::chrono::steady_clock::now() < late->second.deadline) return true;
-    late_.erase(late);
-    return false;
+void BadNetwork::holdLate(const Request& request, int frames) {
+    late_[request.arrival] = {frame_ + frames, std::chrono::steady_clock::now() + kMostLateTime};
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 #include "Classes/Node/Home/ForceUpdateWindow.h"
 #include "Classes/Node/Play/KeyboardNode.h"
@@ -15,6 +16,7 @@
 #include "data/User.h"
 #include "engine/app/Lifecycle.h"
 #include "engine/base/Clock.h"
+#include "server/Server.h"
 #include "uikit/Mask.h"
 #include "uikit/Screen.h"
 
@@ -48,12 +50,19 @@ constexpr const char* kRoutes[] = {
     "GET /inviteLog*",
 };
 
-/// Routes whose replies, however wrong, change no counter of the game's.
-constexpr std::string_view kHarmlessRoutes[] = {"POST /4", "GET /prompt", "GET /words"};
-
 /// The routes whose requests a window sends, again at its player's tap or by itself after a failure.
 constexpr std::string_view kWindowRoutes[] = {"POST /reward/gem", "POST /checkIn", "POST /prop", "POST /luckyWheel",
                                               "POST /checkCode"};
+
+/// A friend who plays on a phone of her own, and whose account the player may sign in to from this one.
+constexpr const char* kFriendsPhone = "friends-phone";
+constexpr const char* kFriendsToken = "friends-token";
+constexpr const char* kFriendsAnswer = R"({"accessToken":"friends-token","name":"Bea","avatar":""})";
+constexpr int kFriendsLevel = 6;
+
+/// How long after a reply lost behind an action the player is quick to leave, in frames that the game plays: as long
+/// as the slowest screen waits before it sends again.
+constexpr int kDoubtFrames = 600;
 
 BadNetwork::Faults networkFaults() {
     const char* chosen = std::getenv("QUORLIX_NETWORK");
@@ -66,10 +75,6 @@ BadNetwork::Faults networkFaults() {
 int faultRarity(int seed) {
     constexpr int kSpread = 11;
     return 4 + seed * 7 % kSpread;
-}
-
-bool changesNoCounter(const std::string& route) {
-    return std::ranges::find(kHarmlessRoutes, route) != std::end(kHarmlessRoutes);
 }
 
 /// The running play screen sends the report of a won level and the use of a prop, for the level that it plays; a gift
@@ -112,7 +117,10 @@ Breaker::Breaker(int seed, const Options& phone)
               return screens;
           }) {
     // Most players have come some way, so that the time is not all spent in the tutorial.
-    if (!oneIn(4)) signIn(2 + below(12));
+    if (!oneIn(4)) {
+        makeAFriendsAccount();
+        signIn(2 + below(12));
+    }
     if (oneIn(3)) breakARoute();
     network_.unleash();
     application_ = &launch();
@@ -132,11 +140,23 @@ support::Holdings Breaker::countersOfTheGame() {
             .refreshes = *player.propCount(Prop::Type::Refresh)};
 }
 
+/// The friend's account, made on her phone.
+void Breaker::makeAFriendsAccount() {
+    host.setResult("getUDID", kFriendsPhone);
+    await([](auto done) { Server::getServer()->login(User::LoginFrom::Google, kFriendsToken, done); });
+    while (Player::getPlayer()->level < kFriendsLevel) {
+        await([](auto done) { Server::getServer()->mission(0, true, [done](bool ok, int, float) { done(ok); }); });
+    }
+    host.setResult("getUDID", support::RecordingHost::kDeviceId);
+}
+
 void Breaker::beforeFrame() {
     PlayDriver::beforeFrame();
-    network_.frameBegins(++frame_);
+    // Numbered by the frames that the game plays.
+    if (std::exchange(playing_, director().isAnimating())) ++frame_;
+    network_.frameBegins(frame_);
     ledger_.frameBegins(frame_);
-    if (application_ && ledger_.gameKnowsAll() && ledger_.booked() != bookedAtLastCheck_) {
+    if (application_ && ledger_.atRest() && ledger_.booked() != bookedAtLastCheck_) {
         bookedAtLastCheck_ = ledger_.booked();
         expectTheServicesCounters();
     }
@@ -144,7 +164,8 @@ void Breaker::beforeFrame() {
 
 std::string Breaker::tally() const {
     return "Network faults: " + network_.tally() + ". " + ledger_.tally() + "; " + std::to_string(gameChecks_) +
-           " checks of the game's counters";
+           " checks of the game's counters at rest, " + std::to_string(excusedChecks_) +
+           " of them apart after a made-up reply";
 }
 
 /// Before the game's sign-in has answered, it shows what it last stored, and nothing that it does not know.
@@ -156,8 +177,24 @@ void Breaker::expectTheServicesCounters() {
     const support::Holdings shown = countersOfTheGame();
     if (!held || shown.gameLevel == Player::kUnknown || shown.gems == Player::kUnknown) return;
     ++gameChecks_;
-    if (shown == *held) return;
-    fail("Told all that the services did, the game shows " + toText(shown) + " while they hold " + toText(*held));
+    if (shown == *held) return ledger_.agreed();
+    if (ledger_.excused()) {
+        ++excusedChecks_;
+        return;
+    }
+    std::string onScreen;
+    for (const std::string& text : texts()) onScreen += " [" + text + "]";
+    throw std::runtime_error("At rest, the game shows " + toText(shown) + " while the services hold " + toText(*held) +
+                             " for account " + uid + ". On screen:" + onScreen + "\n" + ledger_.sinceAgreement());
+}
+
+void Breaker::comeToRest() {
+    constexpr float kMostSeconds = 60;
+    for (float waited = 0; !ledger_.atRest(); waited += director().getAnimationInterval()) {
+        if (waited > kMostSeconds) fail("The game never came to rest. " + tally());
+        step();
+    }
+    expectTheServicesCounters();
 }
 
 Vec2 Breaker::anywhere() {
@@ -174,7 +211,13 @@ void Breaker::rampage(int gameSeconds) {
     }
 }
 
+bool Breaker::inDoubt() const {
+    const std::optional<int> lost = ledger_.lastLoss();
+    return network_.holdsLateReplies() || (lost && frame_ - *lost < kDoubtFrames);
+}
+
 void Breaker::makeAMove() {
+    if (inDoubt() && oneIn(3)) return oneIn(4) ? signInElsewhere() : tapAWayOut();
     const std::pair<int, Callback> kMoves[] = {
         {22, [&] { tapAButton(); }},
         {25, [&] { playATurn(); }},
@@ -272,7 +315,6 @@ void Breaker::visitTheBackground() {
 
 void Breaker::breakARoute() {
     const std::string route = anyOf(kRoutes);
-    if (!changesNoCounter(route)) ledger_.gameMayLag();
     switch (below(4)) {
         case 0:
             return server.handle(route, [this, reply = support::Reply{oneIn(2) ? "{}" : "<html>",
@@ -287,10 +329,12 @@ void Breaker::breakARoute() {
             server.forward(
                 route, services.origin(), services.certificate(),
                 [this, random = std::mt19937(random_()), rarity = 2u + below(20)](support::Reply& reply) mutable {
-                    ledger_.replyIsNotTheirs();
                     json body = json::parse(reply.body, nullptr, false);
                     if (body.is_discarded()) return;
+                    const json theirs = body;
                     garble(body, random, rarity);
+                    if (body == theirs) return;
+                    ledger_.replyIsNotTheirs();
                     reply.body = body.dump();
                 });
     }
@@ -301,17 +345,43 @@ void Breaker::mendRoutes() {
     for (const char* route : kRoutes) server.release(route);
 }
 
+/// The provider's answer: the account that this phone's player has with it, or the friend's.
+std::string Breaker::anAccountOfTheProvider() {
+    return oneIn(3) ? kFriendsAnswer : support::RecordingHost::kProviderAnswer;
+}
+
 void Breaker::upsetTheHost() {
     constexpr std::array kAnswers{Answer::Yes, Answer::Yes, Answer::No, Answer::Later};
     host.setAdAnswer(anyOf(kAnswers));
     host.setShareAnswer(anyOf(kAnswers));
-    host.setLoginAnswer(anyOf(kAnswers));
+    host.setLoginAnswer(anyOf(kAnswers), anAccountOfTheProvider());
 }
 
 void Breaker::answerForTheHost(bool yes) {
     host.answerAd(yes);
     host.answerShare(yes);
-    host.answerLogin(oneIn(2) ? zr::Bridge::LoginWith::Google : zr::Bridge::LoginWith::Facebook, yes);
+    host.answerLogin(oneIn(2) ? zr::Bridge::LoginWith::Google : zr::Bridge::LoginWith::Facebook, yes,
+                     anAccountOfTheProvider());
+}
+
+/// Heads for a sign-in to the friend's account, from the settings or the challenge's offer, out of what is open first.
+void Breaker::signInElsewhere() {
+    constexpr int kMostSteps = 6;
+    host.setLoginAnswer(Answer::Yes, kFriendsAnswer);
+    for (int steps = 0; steps < kMostSteps; ++steps) {
+        if (sees("LOGIN WITH GOOGLE")) return tapText("LOGIN WITH GOOGLE");
+        const bool atHome = runningSceneAs<LoadingScene>() && !find<kv::Mask>();
+        if (seesPicture("icon_profile.png")) {
+            tapPicture("icon_profile.png");
+        } else if (sees("GET LUCKY MONEY")) {
+            tapText("GET LUCKY MONEY");
+        } else if (atHome && seesPicture("icon_setting.png")) {
+            tapPicture(oneIn(2) || !seesPicture("icon_challenge.png") ? "icon_setting.png" : "icon_challenge.png");
+        } else {
+            tapAWayOut();
+        }
+        advance(0.5f);
+    }
 }
 
 void Breaker::stopFaults() {

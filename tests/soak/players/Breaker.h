@@ -9,8 +9,9 @@
 #include "driver/PlayDriver.h"
 
 /// A player who does anything at any time, on a phone whose services, network and host misbehave. All follows from
-/// the seed. Each frame it checks that the services took no action twice, and that the game, when it has been told
-/// all that they did, shows what they hold.
+/// the seed. Each frame it checks that the services took no action twice, and that the game, at rest after an action
+/// has settled, shows what they hold. While a reply is lost or late it is quick to close windows, leave screens and
+/// sign in to a friend's account.
 class Breaker : public support::PlayDriver {
 public:
     /// QUORLIX_NETWORK, when set, limits the network's faults: "none", or "harmless" for those that never lose a reply
@@ -26,6 +27,8 @@ public:
     void rampage(int gameSeconds);
     /// The services and the host behave again, and answer what they still owe.
     void stopFaults();
+    /// Plays frames until the game is at rest, and checks its counters then. Throws when it never comes to rest.
+    void comeToRest();
     /// What the network did, and what the services did with it.
     std::string tally() const;
     /// Taps ways out until the home screen is ready, or the forced update holds it. Throws when it is stuck.
@@ -48,6 +51,10 @@ private:
     void startAGame();
     void visitTheBackground();
     void tapAWayOut();
+    bool inDoubt() const;
+    void signInElsewhere();
+    void makeAFriendsAccount();
+    std::string anAccountOfTheProvider();
 
     void beforeFrame() override;
     void expectTheServicesCounters();
@@ -61,7 +68,9 @@ private:
     BadNetwork network_;
     Ledger ledger_;
     int frame_ = 0;
+    bool playing_ = false;
     int bookedAtLastCheck_ = 0;
     int gameChecks_ = 0;
+    int excusedChecks_ = 0;
     engine::Application* application_ = nullptr;
 };

@@ -42,6 +42,7 @@ TEST_P(BreakerTest, NeverBreaksTheBoardAndCanAlwaysGetOut) {
         player.rampage(seconds);
         player.stopFaults();
         player.getOut();
+        player.comeToRest();
         std::cerr << player.tally() << "\n";
     }));
     ASSERT_TRUE(passesInAProcessOfItsOwn([&] { relaunch(phone); }));
