@@ -258,15 +258,18 @@ TEST_F(LostPlayReplyAfterLeaving, OfAPurchaseWhoseWindowWasClosedShowsTheLotInTh
 }
 
 TEST_F(LostPlayReplyAfterLeaving, OfABlocksCoinsIsSentAgainByItself) {
+    // The block joined to "apple" carries coins.
+    setBoard({{0, 0, 2, kGreen, "apple"}, {0, 2, 1, kGreen}, {0, 6, 2, kPink, "stay"}});
+    board().tileNodeWithGroupId(1)->showTileReawrd(Reward::Coins);
     loseReplies("POST /cube/reward");
-    await([](auto done) { Server::getServer()->tileReward(Reward::Coins, [done](bool) { done(true); }); });
+    playTurnMatching("apple");
     outwaitTheResend(*this);
+    picture("left-screen-block-coins");
     expectTheServicesCounts(*this);
     EXPECT_EQ(player().currency, 240);
     EXPECT_TRUE(sees("240"));
+    EXPECT_EQ(server.requests("POST /cube/reward").size(), 2u);
 }
-
-}  // namespace
 
 /// The game and the services agree on everything that a spin can change.
 void expectTheServicesProps(const Driver& game) {
@@ -345,3 +348,5 @@ TEST_F(LostPlayReplyAfterLeaving, TwoActionsAtOnceLeaveTheTotalsOfTheLaterOne) {
     advance(1);
     expectTheServicesCounts(*this);
 }
+
+}  // namespace

@@ -30,6 +30,11 @@ constexpr int kResendLeeway = 2;
 /// The most actions that a failure shows, the latest.
 constexpr std::size_t kActsShown = 12;
 
+/// The screens that send an undecided action again at a pace of their own, while they are shown, rather than at the
+/// game's: the gift box and the daily reward at most 8 s apart, the play screen its level's report every 2 s.
+constexpr std::pair<std::string_view, float> kScreenPaces[] = {
+    {"POST /reward/gem", 8}, {"POST /checkIn", 8}, {"POST /game/levelEnd", 2}};
+
 /// The wheel's window turns for 5 s before it hands out the prize that the reply granted: until then, or until the
 /// window goes, the spin has not settled.
 constexpr std::pair<std::string_view, float> kShownLater[] = {{"POST /luckyWheel", 5}};
@@ -302,8 +307,11 @@ void Ledger::note(const Trip& trip, const Outcome& outcome) {
         const auto later =
             std::ranges::find(kShownLater, routeOf(trip.request), &std::pair<std::string_view, float>::first);
         const float shownAfter = later != std::end(kShownLater) && outcome.readsAsSuccess ? later->second : 0;
+        const auto paced =
+            std::ranges::find(kScreenPaces, routeOf(trip.request), &std::pair<std::string_view, float>::first);
         unread_.push_back({trip.request.arrival, frame_, outcome.decided, outcome.madeUp, trip.sender,
-                           shownAfter > 0 ? frames(shownAfter) + kSettlingFrames : 0});
+                           shownAfter > 0 ? frames(shownAfter) + kSettlingFrames : 0,
+                           paced != std::end(kScreenPaces) ? paced->second : 0});
     }
     // A sign-in sent after the game read a made-up reply loads the account as the services hold it.
     const bool signsInAfresh = routeOf(trip.request) == "POST /login" && outcome.readsAsSuccess && !outcome.madeUp;
@@ -313,12 +321,13 @@ void Ledger::note(const Trip& trip, const Outcome& outcome) {
 /// A reply reaches the game in the frame in which the ledger books its request, since the front has then answered it,
 /// or, when it was late, in the frame after the one at whose start it went.
 void Ledger::readReplies() {
+    std::erase_if(undecided_, [this](const Undecided& reply) { return !resendIsDue(reply); });
     std::erase_if(unread_, [this](const Unread& reply) {
         if (network_.holdsTheReplyTo(reply.arrival)) return false;
         const std::optional<int> letGo = network_.letGoAt(reply.arrival);
         const int readIn = letGo ? *letGo + 1 : reply.bookedFrame;
         if (frame_ <= readIn || (frame_ <= readIn + reply.shownAfter && isShown(reply.sender))) return false;
-        if (!reply.decided) lastUndecidedRead_ = std::max(lastUndecidedRead_.value_or(readIn), readIn);
+        if (!reply.decided) undecided_.push_back({readIn, reply.screenPace});
         if (reply.madeUp) madeUpRead_ = std::max(madeUpRead_.value_or(readIn), readIn);
         return true;
     });
@@ -327,7 +336,14 @@ void Ledger::readReplies() {
 bool Ledger::atRest() const {
     if (!unread_.empty()) return false;
     if (std::ranges::any_of(pending_, [](const Trip& trip) { return carriesCounters(trip.request); })) return false;
-    return !lastUndecidedRead_ || frame_ > *lastUndecidedRead_ + frames(kResendSeconds) + kResendLeeway;
+    return std::ranges::none_of(undecided_, [this](const Undecided& reply) { return resendIsDue(reply); });
+}
+
+// The game looks again every 2 s whether such a screen has gone, so one that goes just before its own send leaves it
+// to the game up to 2 s later.
+bool Ledger::resendIsDue(const Undecided& reply) const {
+    const float pace = reply.screenPace > 0 ? reply.screenPace + kResendSeconds : kResendSeconds;
+    return frame_ <= reply.readIn + frames(pace) + kResendLeeway;
 }
 
 bool Ledger::isShown(int sender) const {

@@ -110,6 +110,15 @@ private:
         int sender;
         /// How many frames after the reply its screen, while it stays, takes to hand out what the reply granted.
         int shownAfter;
+        /// How long its screen, while it stays, may wait to send the action again after an undecided reply; 0 when
+        /// the game sends it again at its own pace.
+        float screenPace;
+    };
+
+    /// A reply read that left its action undecided, which the game is to send again.
+    struct Undecided {
+        int readIn;
+        float screenPace;
     };
 
     void watch();
@@ -122,6 +131,8 @@ private:
     void note(const Trip& trip, const Outcome& outcome);
     void readReplies();
     bool isShown(int sender) const;
+    /// Whether the game, or the reply's screen, may yet send its action again.
+    bool resendIsDue(const Undecided& reply) const;
     /// The frames that the game plays in this much of its time.
     int frames(float seconds) const;
     void expectTheReplyToShow(const Trip& trip, const Outcome& reply, const Unsettled& action) const;
@@ -142,7 +153,7 @@ private:
     std::size_t nextArrival_ = 0;
     const float interval_;
     std::vector<Unread> unread_;
-    std::optional<int> lastUndecidedRead_;
+    std::vector<Undecided> undecided_;
     /// The last frame in which the game read a made-up reply, since the last sign-in that the services answered.
     std::optional<int> madeUpRead_;
     std::optional<int> lastLoss_;

@@ -75,6 +75,8 @@ TEST_P(LedgerTest, FlagsTheRepeatOfALostActionThatActsAgainOrShowsOtherwise) {
     play.report();
     ASSERT_TRUE(play.firstReply.has_value());
     const Reply stored = *play.firstReply;
+    // The game sends the lost report again before the next: a server that forgot its key acts on it twice.
+    if (GetParam().repeat == Repeat::ActsAgain) forgetActionKeys(play.services.dataDirectory());
     if (GetParam().repeat == Repeat::AnswersAsBefore) play.server.reply(kLevelEnd, stored.body);
     if (GetParam().repeat == Repeat::AnswersOtherCoins) {
         nlohmann::json other = nlohmann::json::parse(stored.body);
@@ -141,18 +143,20 @@ TEST(LedgerRest, NeverComesWhileARequestWithCountersWaitsAtTheFront) {
     EXPECT_THAT(game.restingGems, testing::IsEmpty());
 }
 
-/// What a script answers in the services' place, and whether the ledger excuses the game's gems until a sign-in.
+/// What a script answers in the services' place, whether the ledger excuses the game's gems until a sign-in, and
+/// whether the game is at rest: it sends an action again whose reply was not JSON.
 struct MadeUp {
     const char* name;
     const char* body;
     bool excused;
+    bool atRest;
 };
 
 struct LedgerExcuse : testing::TestWithParam<MadeUp> {};
 
 INSTANTIATE_TEST_SUITE_P(Replies, LedgerExcuse,
-                         testing::Values(MadeUp{"Json", R"({"totalGem": 999, "gem": 969})", true},
-                                         MadeUp{"NotJson", "<html>", false}),
+                         testing::Values(MadeUp{"Json", R"({"totalGem": 999, "gem": 969})", true, true},
+                                         MadeUp{"NotJson", "<html>", false, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_P(LedgerExcuse, HoldsForAMadeUpReplyThatTheGameReadsUntilTheNextSignIn) {
@@ -163,7 +167,7 @@ TEST_P(LedgerExcuse, HoldsForAMadeUpReplyThatTheGameReadsUntilTheNextSignIn) {
     });
     game.collect();
     EXPECT_EQ(game.ledger.excused(), GetParam().excused);
-    EXPECT_EQ(game.ledger.gameKnowsAll(), !GetParam().excused);
+    EXPECT_EQ(game.ledger.atRest(), GetParam().atRest);
 
     game.restoreRoute(kCheckIn);
     game.await([](auto done) { Server::getServer()->login(User::LoginFrom::Guest, "", done); });

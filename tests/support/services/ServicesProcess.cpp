@@ -91,6 +91,13 @@ std::string toText(const Holdings& holdings) {
            std::to_string(holdings.magicWands) + "/" + std::to_string(holdings.refreshes);
 }
 
+void forgetActionKeys(const std::filesystem::path& dataDirectory) {
+    SQLite::Database database((dataDirectory / "accounts.db").string(), SQLite::OPEN_READWRITE);
+    constexpr int kBusyTimeoutMs = 2000;
+    database.setBusyTimeout(kBusyTimeoutMs);
+    database.exec("DELETE FROM actions");
+}
+
 std::string everythingIn(const std::filesystem::path& dataDirectory) {
     if (!std::filesystem::exists(dataDirectory / "accounts.db")) return {};
     SQLite::Database database = accountsFile(dataDirectory);

@@ -80,6 +80,9 @@ struct StoredAccount : Holdings {
 /// Read from the services' data folder, whether or not they run. Throws when there is no such account.
 StoredAccount accountIn(const std::filesystem::path& dataDirectory, const std::string& uid);
 
+/// Makes the services forget the keys of the actions that they took, as a server would that lost them.
+void forgetActionKeys(const std::filesystem::path& dataDirectory);
+
 /// Every stored field of every account and invitation, one line each: what changes when the services act.
 std::string everythingIn(const std::filesystem::path& dataDirectory);
 
