@@ -141,12 +141,12 @@ TEST_F(Transport, AnActionKeepsItsKeyUntilTheServerHasDecidedOnIt) {
     EXPECT_EQ(sendWith(key), body["commonParm"]["actionKey"]);
 }
 
-TEST_F(Transport, ASecondSendWhileTheFirstIsOutIsAnotherActionThatGoesOutOnceTheFirstHasItsReply) {
+TEST_F(Transport, ASecondSendWhileTheFirstIsOutIsAnotherActionThatWaitsForTheFirstsReply) {
     ActionKey key;
     remote.hold("POST /path");
-    answer("{}");
+    answer("", 502);
     std::vector<bool> outcomes;
-    // Each tap's key is read from the body that it sent.
+    // Each tap's key is read from the body that it sent, as the game handed it out.
     std::vector<json> taps(2, json{{"a", 1}});
     for (json& body : taps) server->post("/path", body, key, [&](bool ok, const json&) { outcomes.push_back(ok); });
     const std::string first = taps[0]["commonParm"]["actionKey"];
@@ -155,12 +155,18 @@ TEST_F(Transport, ASecondSendWhileTheFirstIsOutIsAnotherActionThatGoesOutOnceThe
     remote.awaitReplies();
     EXPECT_THAT(remote.requests("POST /path"), testing::SizeIs(1));
 
+    // The first's reply is lost, and the second, which waited behind it, fails unsent.
     remote.release("POST /path");
     remote.deliverReplies();
-    EXPECT_THAT(outcomes, ElementsAre(true, true));
+    EXPECT_THAT(outcomes, ElementsAre(false, false));
+
+    // The next send repeats the later tap, once the first has gone again and been decided.
+    answer("{}");
+    json body = {{"a", 1}};
+    EXPECT_TRUE(std::get<0>(call<bool, json>(server, kPostAction, "/path", body, key)));
     std::vector<std::string> arrived;
     for (const auto& request : remote.requests("POST /path")) arrived.push_back(keyOf(request));
-    EXPECT_THAT(arrived, ElementsAre(first, second));
+    EXPECT_THAT(arrived, ElementsAre(first, first, second));
 }
 
 using Reports = ServerFixture;
