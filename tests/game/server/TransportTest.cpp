@@ -10,6 +10,7 @@ using nlohmann::json;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::MatchesRegex;
+using testing::UnorderedElementsAre;
 using namespace std::chrono_literals;
 
 namespace {
@@ -144,21 +145,23 @@ TEST_F(Transport, ASecondSendWhileTheFirstIsOutIsAnotherAction) {
     remote.hold("POST /path");
     answer("", 502);
     int replies = 0;
-    for (int tap = 0; tap < 2; ++tap) {
-        json body = {{"a", 1}};
-        server->post("/path", body, key, [&](bool, const json&) { ++replies; });
-    }
+    // The two go out at once and may arrive in either order, so each tap's key is read from the body that it sent.
+    std::vector<json> taps(2, json{{"a", 1}});
+    for (json& body : taps) server->post("/path", body, key, [&](bool, const json&) { ++replies; });
     remote.release("POST /path");
     remote.deliverReplies();
     ASSERT_EQ(replies, 2);
-    const auto sent = remote.requests("POST /path");
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_NE(keyOf(sent[0]), keyOf(sent[1]));
+    const std::string first = taps[0]["commonParm"]["actionKey"];
+    const std::string second = taps[1]["commonParm"]["actionKey"];
+    EXPECT_NE(first, second);
+    std::vector<std::string> arrived;
+    for (const auto& request : remote.requests("POST /path")) arrived.push_back(keyOf(request));
+    EXPECT_THAT(arrived, UnorderedElementsAre(first, second));
 
     // Both failed, and the next send repeats the later one.
     json body = {{"a", 1}};
     call<bool, json>(server, kPostAction, "/path", body, key);
-    EXPECT_EQ(keyOf(remote.lastRequest()), keyOf(sent[1]));
+    EXPECT_EQ(keyOf(remote.lastRequest()), second);
 }
 
 using Reports = ServerFixture;
