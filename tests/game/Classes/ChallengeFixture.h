@@ -23,6 +23,24 @@ struct ChallengeDriver : support::Driver {
         await([](auto done) { Login::getLogin()->thirdLogin(User::LoginFrom::Google, done); });
     }
 
+    struct Friend {
+        std::string uid;
+        std::string code;
+    };
+
+    /// Makes a friend's Google account on a phone of the friend's own, and comes back to this phone.
+    Friend friendOnAPhoneOfTheirOwn(const std::string& name) {
+        host.setResult("getUDID", name + "s-phone");
+        signInWithGoogle(name);
+        Friend made{User::getUser()->uid, User::getUser()->userCode};
+        host.setResult("getUDID", support::RecordingHost::kDeviceId);
+        return made;
+    }
+
+    void signInAsTheGuest() {
+        await([](auto done) { Server::getServer()->login(User::LoginFrom::Guest, "", done); });
+    }
+
     /// Takes the lucky money, and uses up the day's showing of the code popup.
     void takeLuckyMoney() {
         await([](auto done) { Server::getServer()->dailyChallengeOpen(done); });

@@ -2,9 +2,9 @@
 // again: close the window, quit the level, or sign in to another account. The game still learns what the services
 // did, shows it on every screen, and starts the next action from the counts that they hold.
 
+#include <mutex>
+
 #include "ChallengeFixture.h"
-#include "Classes/Node/Challenge/ChallengeInputNode.h"
-#include "Classes/Node/Home/ProfileWindow.h"
 #include "Classes/Node/Home/SettingWindow.h"
 #include "Classes/Node/Play/PropsWindow.h"
 #include "Classes/Node/Reward/DailyRewardWindow.h"
@@ -41,9 +41,8 @@ void expectTheServicesCounts(const Driver& game) {
     EXPECT_EQ(player().level, stored.gameLevel) << "level";
 }
 
-/// Home, with the day's gems collected, which makes 50, and the wheel's prizes known.
+/// The day's gems collected, which makes a new player's 50, and the wheel's prizes known.
 void readyTheWheel(Driver& game) {
-    game.signIn();
     game.await([](auto done) { Server::getServer()->checkin([done](bool ok, int) { done(ok); }); });
     game.await([](auto done) { Server::getServer()->luckyWheelConfig(done); });
 }
@@ -132,6 +131,7 @@ TEST(LostReplyAfterLeaving, OfAWonLevelWhileTheNetworkIsDownLeavesHomeUsableAndS
 
     game.tapPicture("icon_start.png");
     game.waitForText(kFailureText);
+    game.picture("left-screen-start-offline");
     game.waitUntil([&] { return !game.find<kv::Alert>(); });
     EXPECT_TRUE(game.find<LoadingScene>());
     EXPECT_TRUE(game.sees("Level 2"));
@@ -187,6 +187,7 @@ TEST(LostReplyAfterLeaving, OfTheDailyRewardClosedAfterThreeFailuresShowsItsGems
 
 TEST(LostReplyAfterLeaving, OfASpinWhoseWheelWasClosedCountsItsPrizeForTheNextSpin) {
     Driver game;
+    game.signIn();
     readyTheWheel(game);
     game.loseReplies("POST /luckyWheel");
     game.open(LuckyWheelWindow::create());
@@ -210,10 +211,7 @@ TEST(LostReplyAfterLeaving, OfASpinWhoseWheelWasClosedCountsItsPrizeForTheNextSp
 TEST(LostReplyAfterLeaving, OfAnInvitationCodeWhosePopupWasClosedShowsItTakenOnTheChallenge) {
     // Ada's code, from a phone of her own; the player then signs in with Google on this one and takes the lucky money.
     ChallengeDriver game;
-    game.host.setResult("getUDID", "adas-phone");
-    game.signInWithGoogle("ada");
-    const std::string code = User::getUser()->userCode;
-    game.host.setResult("getUDID", support::RecordingHost::kDeviceId);
+    const std::string code = game.friendOnAPhoneOfTheirOwn("ada").code;
     game.signInWithGoogle("bob");
     game.takeLuckyMoney();
     game.openChallenge();
@@ -281,13 +279,9 @@ void expectTheServicesProps(const Driver& game) {
 TEST(LateReply, OfAnotherAccountChangesNothingOfTheOneThatThePlayerSignedInTo) {
     // Gina's account, made on a phone of her own, holds 30 gems; the guest of this one spins away its 50.
     ChallengeDriver game;
-    game.host.setResult("getUDID", "ginas-phone");
-    game.signInWithGoogle("gina");
-    const std::string gina = User::getUser()->uid;
-    game.host.setResult("getUDID", support::RecordingHost::kDeviceId);
-    game.await([](auto done) { Server::getServer()->login(User::LoginFrom::Guest, "", done); });
-    game.await([](auto done) { Server::getServer()->checkin([done](bool ok, int) { done(ok); }); });
-    game.await([](auto done) { Server::getServer()->luckyWheelConfig(done); });
+    const std::string gina = game.friendOnAPhoneOfTheirOwn("gina").uid;
+    game.signInAsTheGuest();
+    readyTheWheel(game);
 
     game.open(LuckyWheelWindow::create());
     game.server.holdReplies("POST /luckyWheel");
@@ -305,6 +299,7 @@ TEST(LateReply, OfAnotherAccountChangesNothingOfTheOneThatThePlayerSignedInTo) {
 
 TEST(LateReply, OfAWheelClosedDuringItsTurnCountsThePrize) {
     Driver game;
+    game.signIn();
     readyTheWheel(game);
     game.open(LuckyWheelWindow::create());
     spin(game);
@@ -318,8 +313,7 @@ TEST(LateReply, OfAWheelClosedDuringItsTurnCountsThePrize) {
 TEST(LateReply, OfASignInFromTheChallengeTakesNoPrizeBack) {
     // A new Google account takes the guest's over, while its reply is held and the guest spins.
     ChallengeDriver game;
-    game.await([](auto done) { Server::getServer()->checkin([done](bool ok, int) { done(ok); }); });
-    game.await([](auto done) { Server::getServer()->luckyWheelConfig(done); });
+    readyTheWheel(game);
     game.server.holdReplies("POST /login");
     User::getUser()->idToken.clear();
     game.host.setLoginAnswer(support::Answer::Yes, R"({"accessToken":"newcomer"})");
@@ -335,6 +329,32 @@ TEST(LateReply, OfASignInFromTheChallengeTakesNoPrizeBack) {
     game.waitUntil([&] { return signedIn; });
     game.advance(1);
     expectTheServicesProps(game);
+}
+
+TEST_F(LostPlayReplyAfterLeaving, OfAPurchaseThatTheServicesTakeOnlyAfterTheNextActionActsOnce) {
+    // The purchase's first request waits at a gateway past the game's time-out; its repeat goes through.
+    home_steps::setReadTimeout(std::chrono::seconds(1));
+    const auto heldArrival = std::make_shared<std::optional<std::size_t>>();
+    const auto mutex = std::make_shared<std::mutex>();
+    server.hold("POST /prop", [heldArrival, mutex](const support::Request& request) {
+        const std::scoped_lock lock(*mutex);
+        if (!*heldArrival) *heldArrival = request.arrival;
+        return request.arrival == **heldArrival;
+    });
+    open(PropsWindow::create(Prop(Prop::Type::Hammer)));
+    tap(find<engine::Label>([](const auto& label) { return label.getString() == "200"; }));
+    step();
+    tapPicture("window_close.png");
+    ASSERT_TRUE(engine::HttpClient::getInstance()->waitForReplies(0, std::chrono::minutes(1)));
+    outwaitTheResend(*this);
+    await([](auto done) { Server::getServer()->tileReward(Reward::Coins, done); });
+
+    server.release("POST /prop");
+    server.awaitHandling();
+    advance(1);
+    EXPECT_EQ(server.requests("POST /prop").size(), 2u);
+    expectTheServicesCounts(*this);
+    EXPECT_EQ(std::pair(player().currency, player().hammer), std::pair(40, 4));
 }
 
 TEST_F(LostPlayReplyAfterLeaving, TwoActionsAtOnceLeaveTheTotalsOfTheLaterOne) {

@@ -29,6 +29,17 @@ void collectTheDailyGems(Driver& game) {
     game.await([](auto done) { Server::getServer()->checkin([done](bool ok, int) { done(ok); }); });
 }
 
+/// The wheel, with the 50 gems of a spin, whose reply is lost after the services took them.
+void spinAndLoseTheReply(Driver& game) {
+    game.signIn();
+    collectTheDailyGems(game);
+    game.await([](auto done) { Server::getServer()->luckyWheelConfig(done); });
+    game.open(LuckyWheelWindow::create());
+    game.loseReplies("POST /luckyWheel");
+    game.tapPicture("wheel_count.png");
+    game.waitForText(kFailureText);
+}
+
 Player& player() {
     return *Player::getPlayer();
 }
@@ -101,13 +112,7 @@ TEST(LostReply, OfTheDailyRewardShowsTheDaysGems) {
 
 TEST(LostReply, OfASpinShowsThePrizeOfTheOneSpinCharged) {
     Driver game;
-    game.signIn();
-    collectTheDailyGems(game);
-    game.await([](auto done) { Server::getServer()->luckyWheelConfig(done); });
-    game.open(LuckyWheelWindow::create());
-    game.loseReplies("POST /luckyWheel");
-    game.tapPicture("wheel_count.png");
-    game.waitForText(kFailureText);
+    spinAndLoseTheReply(game);
     EXPECT_EQ(game.account().gems, 0);
 
     game.tapPicture("wheel_count.png");
@@ -120,13 +125,7 @@ TEST(LostReply, OfASpinShowsThePrizeOfTheOneSpinCharged) {
 
 TEST(LostReply, OfASpinThatTheGameSettledWhileTheWheelWaitedShowsItsPrizeAtTheNextTap) {
     Driver game;
-    game.signIn();
-    collectTheDailyGems(game);
-    game.await([](auto done) { Server::getServer()->luckyWheelConfig(done); });
-    game.open(LuckyWheelWindow::create());
-    game.loseReplies("POST /luckyWheel");
-    game.tapPicture("wheel_count.png");
-    game.waitForText(kFailureText);
+    spinAndLoseTheReply(game);
     game.advance(3);
     EXPECT_EQ(player().gems, 0);
 
@@ -140,11 +139,8 @@ TEST(LostReply, OfASpinThatTheGameSettledWhileTheWheelWaitedShowsItsPrizeAtTheNe
 TEST(LostReply, OfAnInvitationCodeTakesItOnceAndTheNextSubmitSucceeds) {
     // Ada's code, from a phone of her own; the player then signs in as the guest of this one.
     ChallengeDriver game;
-    game.host.setResult("getUDID", "adas-phone");
-    game.signInWithGoogle("ada");
-    const std::string code = User::getUser()->userCode;
-    game.host.setResult("getUDID", support::RecordingHost::kDeviceId);
-    game.await([](auto done) { Server::getServer()->login(User::LoginFrom::Guest, "", done); });
+    const std::string code = game.friendOnAPhoneOfTheirOwn("ada").code;
+    game.signInAsTheGuest();
     ASSERT_NE(User::getUser()->userCode, code);
 
     int accepted = 0;

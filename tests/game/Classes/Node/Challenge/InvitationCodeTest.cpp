@@ -11,13 +11,10 @@ namespace {
 /// A friend's code, from a phone of the friend's own; the player then signs in as the guest of this phone.
 struct Friends : ChallengeDriver {
     std::string codeOf(const std::string& name) {
-        host.setResult("getUDID", name + "s-phone");
-        signInWithGoogle(name);
-        std::string code = User::getUser()->userCode;
-        uids[code] = User::getUser()->uid;
-        host.setResult("getUDID", support::RecordingHost::kDeviceId);
-        await([](auto done) { Server::getServer()->login(User::LoginFrom::Guest, "", done); });
-        return code;
+        const Friend made = friendOnAPhoneOfTheirOwn(name);
+        uids[made.code] = made.uid;
+        signInAsTheGuest();
+        return made.code;
     }
 
     /// The invitation that the services hold for the player, as "inviter=<uid>".
@@ -50,6 +47,7 @@ TEST(InvitationCode, EditedAfterALostReplyIsAnotherActionAndTheFirstCodeCounts) 
     game.type(std::string(ada.size(), '\b') + sam);
     game.tapText("SUBMIT");
     game.advance(1);
+    game.picture("invitation-code-edited");
 
     const auto sent = game.server.requests("POST /checkCode");
     ASSERT_THAT(sent, SizeIs(3));
