@@ -297,17 +297,21 @@ TEST(LateReply, OfAnotherAccountChangesNothingOfTheOneThatThePlayerSignedInTo) {
     expectTheServicesProps(game);
 }
 
+/// A spin's reply that grants a third hammer, as the services' draw may, so that the prize is one that the game counts.
+constexpr const char* kThirdHammer = R"({"type":2,"value":1,"totalNum":3,"gem":0})";
+
 TEST(LateReply, OfAWheelClosedDuringItsTurnCountsThePrize) {
     Driver game;
     game.signIn();
     readyTheWheel(game);
+    game.server.reply("POST /luckyWheel", kThirdHammer);
     game.open(LuckyWheelWindow::create());
     spin(game);
     game.advance(1);
     game.tapPicture("window_close.png");
     game.advance(6);
     EXPECT_FALSE(game.find<GiftWindow>());
-    expectTheServicesProps(game);
+    EXPECT_EQ(std::pair(player().hammer, player().gems), std::pair(3, 0));
 }
 
 TEST(LateReply, OfASignInFromTheChallengeTakesNoPrizeBack) {
@@ -321,6 +325,7 @@ TEST(LateReply, OfASignInFromTheChallengeTakesNoPrizeBack) {
     Login::getLogin()->thirdLogin(User::LoginFrom::Google, [&](bool ok) { signedIn = ok; });
     game.server.awaitHandling();
 
+    game.server.reply("POST /luckyWheel", kThirdHammer);
     game.open(LuckyWheelWindow::create());
     spin(game);
     game.waitFor<GiftWindow>(7);
@@ -328,7 +333,9 @@ TEST(LateReply, OfASignInFromTheChallengeTakesNoPrizeBack) {
     game.server.release("POST /login");
     game.waitUntil([&] { return signedIn; });
     game.advance(1);
-    expectTheServicesProps(game);
+    EXPECT_EQ(User::getUser()->from, User::LoginFrom::Google);
+    // The sign-in was sent before the spin, which its reply must not undo.
+    EXPECT_EQ(std::pair(player().hammer, player().gems), std::pair(3, 0));
 }
 
 TEST_F(LostPlayReplyAfterLeaving, OfAPurchaseThatTheServicesTakeOnlyAfterTheNextActionActsOnce) {
